@@ -1,0 +1,9 @@
+// aircraft_state.cpp -- the one definition of the aircraft records.
+#include "aircraft/aircraft_state.h"
+
+namespace sylvair {
+
+planestruct pln;
+airfoilstruct afl;
+
+}  // namespace sylvair

@@ -1,0 +1,98 @@
+// helpers.h -- small stateless numeric, geometry, text and code helpers used everywhere.
+#pragma once
+
+namespace sylvair {
+
+// Limits, wraps and rounding
+int intlim(int a, int lo, int hi);
+float fltlim(float a, float lo, float hi);
+int intwrap(int a, int lo, int hi);         // one wrap only, period hi - lo + 1
+float fltwrap(float a, float lo, float hi);  // one wrap only, period hi - lo
+int round(float x);                          // halves away from zero
+int intnear(int a, int step, int up);
+float fltnear(float a, float step, int nearest);
+float fallout(float a, float lo, float hi);  // pushes a value out of the band lo..hi
+float fltsgn(float x);
+
+// Tests
+int intrange(int a, int lo, int hi);
+int fltrange(float a, float lo, float hi);
+int intbox(int x, int y, int x1, int y1, int x2, int y2);              // bounds included
+int fltbox(float x, float y, float x1, float y1, float x2, float y2);  // bounds excluded
+
+// Minimum, maximum, swap
+float fltmin2(float a, float b);
+float fltmax2(float a, float b);
+float fltmax3(float a, float b, float c);
+float fltmin4(float a, float b, float c, float d);
+float fltmax4(float a, float b, float c, float d);
+void flt_switch(float& a, float& b);
+void int_switch(int& a, int& b);
+
+// Arithmetic
+float sqr(float x);
+float signsqr(float x);
+float interp(float x1, float y1, float x2, float y2, float x);  // not limited to the points
+float pythag(float a, float b);
+float pythag3(float a, float b, float c);
+
+// Approach, area and circle scan
+float closer_assymp(float cur, float target, float k);
+float closer_linear(float cur, float target, float rate, float lo, float hi);
+float findarea(float x1, float y1, float z1, float x2, float y2, float z2,
+               float x3, float y3, float z3);
+void work_down_circle(float r, float& y, int& xlo, int& xhi);  // fatal "y>r" when |r| < |y|
+
+// Random numbers: the program's own 15-bit generator (0..32767), so runs repeat on any libc.
+void sim_srand(unsigned seed);
+int sim_rand();
+int intrand(int lo, int hi);        // lo..hi inclusive
+float fltrand(float lo, float hi);  // lo..hi inclusive
+
+// Whole-degree trigonometry (deg must lie within 0..360)
+float isin(int deg);
+float icos(int deg);
+float rx(float a, float b, int deg);
+float ry(float a, float b, int deg);
+
+// Frame transforms: body vectors are (right, forward, up), world vectors (east, north, up).
+void xfrm_VIEWP(float a, float b, float c, float& east, float& north, float& up);   // body -> world
+void xfrm_VVECT(float a, float b, float c, float& right, float& fwd, float& up);    // world -> body
+void xfrm_SCENE(float a, float b, float c, float& x, float& y, float& z);           // world -> viewer
+void xfrm_PLANE(float a, float b, float c, float& x, float& y, float& z);           // body point -> viewer
+void xfrm_BOAT(float a, float b, float c, float& east, float& north, float& up);    // ship point -> world
+int XFRM_x(float x);  // view-plane x -> screen column
+int XFRM_y(float y);  // view-plane y -> screen row
+
+// Terrain-grid triangles
+int inside_cw_reg(float x1, float y1, float x2, float y2, float px, float py, float tol);
+void convert_ij_dxy(int i, int j, int t, int& ia, int& ja, int& ib, int& jb, int& ic, int& jc,
+                    int diagonal);
+void convert_ij_cw(int i, int j, int t, int& i1, int& j1, int& i2, int& j2, int& i3, int& j3,
+                   int diagonal, int di, int dj);
+int facing(float ux, float uy, float uz, float vx, float vy, float vz, float wx, float wy, float wz);
+
+// Aircraft bodies
+int f_body_s_dim(int part);  // stations along a part
+int f_body_r_dim(int part);  // points around a station
+void get_body_os(int part, float& x, float& y, float& z);
+
+// Text, codes and time
+int char_to_int(char c);
+char int_to_char(int n);
+int str_is_int(const char* s);
+int str_to_int(const char* s);
+int str_is_frac(const char* s);
+float str_to_frac(const char* s);
+void int_to_str(int n, char* text);  // text must hold 7 characters
+void sec_to_hrs_min(float seconds, int& hours, int& minutes);
+void return_latlon_str_ENV(int lat, int lon, char* text, int with_folder);  // text >= 22 chars
+void C_to_C(const char* src, char* dst);
+void C_plus_C(const char* a, const char* b, char* dst);
+void app_C(char* dst, const char* src);
+const char* lit_to_var(const char* s);
+void int_to_bol(int n, int& b0, int& b1, int& b2, int& b3, int& b4);
+void code_to_lgts(int a[2], int b[2], int c[2], int code);
+void delay(float seconds);  // busy-waits on the millisecond clock
+
+}  // namespace sylvair

@@ -1,0 +1,172 @@
+// main_loop.cpp -- the spine: program entry, start-up, the frame loop, time-step adaptation
+// and the cycle counters that pace all slower work. Writes msc (timing, counters, mouse).
+#include "core/main_loop.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "aircraft/aircraft_state.h"
+#include "atc/atc_state.h"
+#include "core/helpers.h"
+#include "core/initgen.h"
+#include "core/records.h"
+#include "output/output_state.h"
+#include "panel/panel_state.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/raster.h"
+#include "render/render_state.h"
+#include "systems/systems_state.h"
+#include "weather/weather_state.h"
+#include "world/world_state.h"
+
+namespace sylvair {
+
+constexpr int CNTR_WRAP = 30000;       // frame counter wraps to 0 after this
+constexpr float PRD_CAP = 0.07f;       // s, longest frame period before running slow
+constexpr int SLOW_MEASUREMENTS = 10;  // slow measurements in a row before shedding visibility
+
+static long mouse_down_time;   // clock when the mouse button was last seen up
+static int init_loc = -1;      // start-up progress ticks
+static long frame_clock;       // clock at the previous frame-time measurement
+static int passes_measured;    // passes since the previous frame-time measurement
+static int slow_count;         // consecutive slow measurements
+static int slow_warning_shown; // the "running too slow" alert is shown once per run
+static int fixed_period;       // batch runs keep msc.prd as set
+
+void set_fixed_period(int fixed) { fixed_period = fixed; }
+
+void clear_records()
+{
+    std::memset(&flt, 0, sizeof flt);
+    std::memset(&ott, 0, sizeof ott);
+    std::memset(&ins, 0, sizeof ins);
+    std::memset(&set, 0, sizeof set);
+    std::memset(&msc, 0, sizeof msc);
+    std::memset(&mnw, 0, sizeof mnw);
+    std::memset(&scn, 0, sizeof scn);
+    std::memset(&sta, 0, sizeof sta);
+    std::memset(&nav, 0, sizeof nav);
+    std::memset(&atm, 0, sizeof atm);
+    std::memset(&rwy, 0, sizeof rwy);
+    std::memset(&env, 0, sizeof env);
+    std::memset(&grf, 0, sizeof grf);
+    std::memset(&car, 0, sizeof car);
+    std::memset(&pln, 0, sizeof pln);
+    std::memset(&pat, 0, sizeof pat);
+    std::memset(&rel, 0, sizeof rel);
+    std::memset(&afl, 0, sizeof afl);
+    std::memset(&atc, 0, sizeof atc);
+    std::memset(&fpl, 0, sizeof fpl);
+}
+
+int WinMain(int previous_instance)
+{
+    if (previous_instance) return 0;
+    clear_records();
+    if (MACIBM_init("Sylvair", 800, 580, 6)) simulate();
+    return 0;
+}
+
+void show_init()
+{
+    if (msc.ready_to_update) return;
+    init_loc++;
+    int tick = intlim(init_loc, 0, 43);
+    MACIBM_fillrect(12, 59 + 5 * tick, 541, 3, 5, 0);
+    MACIBM_present();
+}
+
+void simulate_start()
+{
+    init_loc = -1;
+    slow_count = 0;
+    slow_warning_shown = 0;
+    passes_measured = 0;
+    initgen();
+    msc.ready_to_update = 1;
+    frame_clock = MACIBM_clock();
+    mouse_down_time = frame_clock;
+}
+
+void simulate()
+{
+    simulate_start();
+    for (;;) simulate_pass();
+}
+
+// Measures the real frame time every ten frames and moves msc.prd toward real time.
+static void adapt_frame_period()
+{
+    long now = MACIBM_clock();
+    float t = static_cast<float>(now - frame_clock) / 1000.0f;
+    int n = passes_measured;
+    frame_clock = now;
+    passes_measured = 0;
+    if (msc.event) {
+        msc.event = 0;
+        return;
+    }
+    if (fixed_period) return;
+    msc.rtrat = fltlim(t / (static_cast<float>(n) * msc.prd), 0.2f, 5.0f);
+    if (msc.rtrat < 1.0f)
+        msc.prd *= std::pow(msc.rtrat, 0.2f);
+    else
+        msc.prd *= std::pow(msc.rtrat, 0.5f);
+    msc.running_slow = msc.prd > PRD_CAP;
+    if (msc.running_slow) msc.prd = PRD_CAP;
+
+    if (!scn.belowbases && atm.cld_type != 0) return;
+    slow_count = msc.running_slow ? slow_count + 1 : 0;
+    if (slow_count <= SLOW_MEASUREMENTS) return;
+    if (atm.vis > 3.2f * con.nmtomtrs) atm.vis *= 0.95f;
+    if (atm.vis < 3.0f * con.nmtomtrs) atm.vis /= 0.95f;
+    if (!slow_warning_shown && msc.warn_frame) {
+        slow_warning_shown = 1;
+        MACIBM_alert("Warning: The simulator is running too slow for smooth animation and accurate flight dynamics.",
+                     "The simulator will maintain smooth animation by changing the visibility somewhat, allowing a higher frame rate for smoother animation.",
+                     "Remember, it is possible to set the visibility too high for almost ANY CPU... this insures that you can ask for all the visibility that YOUR CPU can handle!",
+                     "To avoid this warning again, reduce the visibility, or go to the 'Warnings' item in the 'Settings' menu.",
+                     0);
+    }
+}
+
+// The event tick (about ten a second); every tenth one closes a second.
+static void event_tick()
+{
+    msc.cntr10++;
+    if (msc.cntr10 >= 10) {
+        msc.cntr10 = 0;
+        msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+    }
+}
+
+void simulate_pass()
+{
+    MACIBM_pump_messages();
+
+    if (!msc.mousedown) {
+        mouse_down_time = MACIBM_clock();
+    } else {
+        msc.dragtime = static_cast<float>(MACIBM_clock() - mouse_down_time) / 1000.0f;
+    }
+
+    if (!winsup()) {
+        if (set.view_is_fullscreen) ins.tickle_all = 0;
+        MACIBM_present();
+    }
+
+    if (msc.paused || winsup()) return;
+
+    msc.cntr++;
+    if (msc.cntr > CNTR_WRAP) msc.cntr = 0;
+    passes_measured++;
+
+    if (msc.cntr % 10 == 0) adapt_frame_period();
+
+    // Until the flight start sets it, an event tick falls on every frame.
+    int evup = msc.evup < 1 ? 1 : msc.evup;
+    if (msc.cntr % evup == 0) event_tick();
+}
+
+}  // namespace sylvair

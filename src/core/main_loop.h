@@ -1,0 +1,16 @@
+// main_loop.h -- program entry, the start-up sequence, the endless frame loop with its
+// time-step adaptation and cycle counters, and the start-up progress bar.
+#pragma once
+
+namespace sylvair {
+
+int WinMain(int previous_instance);  // program entry; returns 0
+void clear_records();                // fills every shared record with zero bytes (not con)
+[[noreturn]] void simulate();        // start-up, then frames forever
+void simulate_start();               // the start-up sequence
+void simulate_pass();                // one frame
+void show_init();                    // one tick of the start-up progress bar
+// With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.
+void set_fixed_period(int fixed);
+
+}  // namespace sylvair

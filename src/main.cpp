@@ -1,0 +1,7 @@
+// main.cpp -- the simulator: one window, the frame loop until the user exits.
+#include "core/main_loop.h"
+
+int main()
+{
+    return sylvair::WinMain(0);
+}

@@ -1,0 +1,45 @@
+// platform.h -- what the program calls to reach the machine: start-up, windows, alerts,
+// the exit routine, the message pump, the clock and the output streams.
+#pragma once
+
+#include <cstdio>
+
+namespace sylvair {
+
+constexpr int SCREEN_W = 800;     // logical screen: the menu bar, then window 0's client area
+constexpr int SCREEN_H = 604;
+constexpr int MENU_BAR_H = 24;
+constexpr int WINDOW_COUNT = 62;  // window 0 is the main window, 1..61 sub-windows
+
+extern char app_path[400];        // the program folder, ending in '/'
+extern char prefs_path[400];      // the preferences file
+extern char cd_path[400];         // the scenery data root, ending in '/'
+
+extern std::FILE* error_out;      // "Error.out": created and closed, nothing written
+extern std::FILE* sylvair_out;    // "Sylvair.out": data output, reports, one-cycle dump
+extern std::FILE* sylvair_box;    // "Sylvair.box": data output and geometry report
+
+// Start-up: window 0, display, constants, tables. 1 on success.
+int MACIBM_init(const char* title, int width, int height, int kind);
+
+void set_win_params(int window, const char* title, int width, int height, int kind);
+void MACIBM_startwind(int window, int bring_to_front);
+void MACIBM_killwind(int window);
+void MACIBM_handlezap(int window);
+int winsup();                      // 1 when any sub-window 1..27 is open
+
+// Modal message of four lines (any may be null); kind 0 alert, 1 about box.
+void MACIBM_alert(const char* l1, const char* l2, const char* l3, const char* l4, int kind);
+// The shutdown routine: shows the message if any, then ends the program.
+[[noreturn]] void MACIBM_exitalert(const char* l1, const char* l2, const char* l3, const char* l4);
+[[noreturn]] void MACIBM_numberexitalert(const char* message, int number);
+
+// Drains the message queue, dispatching each message; returns when it is empty.
+void MACIBM_pump_messages();
+// Shows the current screen through the palette.
+void MACIBM_present();
+
+long MACIBM_clock();               // monotonic milliseconds
+void MACIBM_yield();               // lets a millisecond pass while busy-waiting
+
+}  // namespace sylvair

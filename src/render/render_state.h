@@ -1,0 +1,39 @@
+// render_state.h -- scenery drawing state scn, the star field sta and the carrier geometry car.
+#pragma once
+
+#include <type_traits>
+
+namespace sylvair {
+
+constexpr int STAR_COUNT = 2000;
+
+// Written by the frame renderer and the palette builder.
+struct scenerystruct {
+    int abovetops;               // the eye is above the overcast tops
+    int belowbases;              // the eye is below the cloud bases
+    int time;                    // 1 day, 2 late dawn, 3 early dawn, 4 night; 0 before preferences
+    int lamp;                    // light-amplification view
+    int starmax;                 // index of the last star drawn
+    int draw_lights;             // ground lights are drawn
+};
+
+// Written by the start-up.
+struct starstruct {
+    float the[STAR_COUNT];       // rad, elevation
+    float psi[STAR_COUNT];       // rad, azimuth
+};
+
+// Written by the start-up (deck geometry) and the ground contact (cable).
+struct carrierstruct {
+    float trap_accel;            // m/s^2, deceleration of the arresting cable
+};
+
+static_assert(std::is_trivially_copyable_v<scenerystruct>);
+static_assert(std::is_trivially_copyable_v<starstruct>);
+static_assert(std::is_trivially_copyable_v<carrierstruct>);
+
+extern scenerystruct scn;
+extern starstruct sta;
+extern carrierstruct car;
+
+}  // namespace sylvair

@@ -1,0 +1,44 @@
+// sandbox.cpp -- the per-test temporary program folder and start-up zero fill.
+#include "support/sandbox.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/helpers.h"
+#include "core/main_loop.h"
+#include "core/records.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace sylvair {
+
+const char* build_app_dir() { return SYLVAIR_APP_DIR; }
+
+void sandbox::SetUp()
+{
+    char templ[] = "/tmp/sylvair-test-XXXXXX";
+    char* made = mkdtemp(templ);
+    ASSERT_NE(made, nullptr);
+    std::snprintf(dir, sizeof dir, "%s/", made);
+    char config[400];
+    std::snprintf(config, sizeof config, "%sconfig", dir);
+    setenv("XDG_CONFIG_HOME", config, 1);
+    clear_records();
+    fill_constants();
+    headless_set_clock(0);
+    C_to_C(dir, app_path);
+    C_to_C(dir, cd_path);
+    std::snprintf(prefs_path, sizeof prefs_path, "%sconfig/sylvair/Sylvair Heritage.prf", dir);
+}
+
+void sandbox::TearDown()
+{
+    for (std::FILE** f : {&error_out, &sylvair_out, &sylvair_box}) {
+        if (*f) std::fclose(*f);
+        *f = nullptr;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace sylvair

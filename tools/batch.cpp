@@ -1,0 +1,200 @@
+// batch.cpp -- sylvair-batch: runs the simulation without a window, from the command line,
+// with the same code as the simulator; writes a trace and a one-line summary.
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/helpers.h"
+#include "core/main_loop.h"
+#include "core/records.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "screenshot.h"
+
+namespace sylvair {
+namespace {
+
+struct batch_options {
+    char aircraft[400];
+    char airport[400];
+    int runway;
+    char start[16];
+    double alt_ft, speed_kt, heading;
+    double seconds, dt;
+    long seed;
+    double fuel, payload;
+    double throttle, mixture, flaps, brakes, elevator, aileron, rudder;
+    char gear[8];
+    double hold_ias, hold_alt, hold_hdg;
+    char controls[400], trace[400], screenshot[400];
+    long every;
+    int render;
+    // Which options were given, so that the ones no part of the program reads yet are named.
+    char given[32][24];
+    int given_count;
+};
+
+enum arg_kind { ARG_TEXT, ARG_NUMBER, ARG_INT, ARG_FLAG };
+
+struct option_row {
+    const char* name;
+    arg_kind kind;
+    size_t offset;   // into batch_options
+    double lo, hi;   // allowed range of numbers
+    int wired;       // the simulation reads it today
+};
+
+#define OPT(field) offsetof(batch_options, field)
+static const option_row option_table[] = {
+    {"--aircraft", ARG_TEXT, OPT(aircraft), 0, 0, 0},
+    {"--airport", ARG_TEXT, OPT(airport), 0, 0, 0},
+    {"--runway", ARG_INT, OPT(runway), 0, 5, 0},
+    {"--start", ARG_TEXT, OPT(start), 0, 0, 0},
+    {"--alt", ARG_NUMBER, OPT(alt_ft), -1500, 100000, 0},
+    {"--speed", ARG_NUMBER, OPT(speed_kt), 0, 5000, 0},
+    {"--heading", ARG_NUMBER, OPT(heading), 0, 360, 0},
+    {"--seconds", ARG_NUMBER, OPT(seconds), 0, 1e7, 1},
+    {"--dt", ARG_NUMBER, OPT(dt), 0.001, 0.1, 1},
+    {"--seed", ARG_INT, OPT(seed), 0, 2147483647.0, 1},
+    {"--fuel", ARG_NUMBER, OPT(fuel), 0, 1e6, 0},
+    {"--payload", ARG_NUMBER, OPT(payload), 0, 1e6, 0},
+    {"--throttle", ARG_NUMBER, OPT(throttle), 0, 1, 0},
+    {"--mixture", ARG_NUMBER, OPT(mixture), 0, 1, 0},
+    {"--flaps", ARG_NUMBER, OPT(flaps), 0, 1, 0},
+    {"--gear", ARG_TEXT, OPT(gear), 0, 0, 0},
+    {"--brakes", ARG_NUMBER, OPT(brakes), 0, 1, 0},
+    {"--elevator", ARG_NUMBER, OPT(elevator), -1, 1, 0},
+    {"--aileron", ARG_NUMBER, OPT(aileron), -1, 1, 0},
+    {"--rudder", ARG_NUMBER, OPT(rudder), -1, 1, 0},
+    {"--hold-ias", ARG_NUMBER, OPT(hold_ias), 0, 5000, 0},
+    {"--hold-alt", ARG_NUMBER, OPT(hold_alt), -1500, 100000, 0},
+    {"--hold-hdg", ARG_NUMBER, OPT(hold_hdg), 0, 360, 0},
+    {"--controls", ARG_TEXT, OPT(controls), 0, 0, 0},
+    {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
+    {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
+    {"--render", ARG_FLAG, OPT(render), 0, 0, 0},
+    {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
+};
+#undef OPT
+
+static const char usage[] =
+    "usage: sylvair-batch [--aircraft FILE] [--airport ID] [--runway 0..5]\n"
+    "              [--start runway|final|ils|air] [--alt FT] [--speed KT] [--heading DEG]\n"
+    "              [--seconds S] [--dt S] [--seed N]\n"
+    "              [--fuel KG] [--payload KG]\n"
+    "              [--throttle X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
+    "              [--elevator X] [--aileron X] [--rudder X]\n"
+    "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
+    "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
+    "              [--render] [--screenshot FILE.png]\n";
+
+[[noreturn]] void fail(const char* what, const char* arg)
+{
+    std::fprintf(stderr, "sylvair-batch: %s%s\n%s", what, arg, usage);
+    std::exit(2);
+}
+
+void parse(int argc, char** argv, batch_options& o)
+{
+    for (int a = 1; a < argc; a++) {
+        if (!std::strcmp(argv[a], "--help") || !std::strcmp(argv[a], "-h")) {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
+        const option_row* row = nullptr;
+        for (const option_row& r : option_table)
+            if (!std::strcmp(argv[a], r.name)) row = &r;
+        if (!row) fail("unknown option ", argv[a]);
+        if (!row->wired && o.given_count < 32) C_to_C(row->name, o.given[o.given_count++]);
+        char* field = reinterpret_cast<char*>(&o) + row->offset;
+        if (row->kind == ARG_FLAG) {
+            *reinterpret_cast<int*>(field) = 1;
+            continue;
+        }
+        if (a + 1 >= argc) fail("missing value after ", argv[a]);
+        const char* v = argv[++a];
+        if (row->kind == ARG_TEXT) {
+            if (std::strlen(v) >= 400) fail("value too long for ", row->name);
+            C_to_C(v, field);
+            continue;
+        }
+        char* end = nullptr;
+        errno = 0;
+        double x = std::strtod(v, &end);
+        if (errno || end == v || *end) fail("not a number: ", v);
+        if (x < row->lo || x > row->hi) fail("value out of range for ", row->name);
+        if (row->kind == ARG_INT) {
+            if (x != static_cast<double>(static_cast<long>(x))) fail("not a whole number: ", v);
+            if (row->offset == offsetof(batch_options, runway))
+                *reinterpret_cast<int*>(field) = static_cast<int>(x);
+            else
+                *reinterpret_cast<long*>(field) = static_cast<long>(x);
+        } else {
+            *reinterpret_cast<double*>(field) = x;
+        }
+    }
+    if (o.start[0] && std::strcmp(o.start, "runway") && std::strcmp(o.start, "final") &&
+        std::strcmp(o.start, "ils") && std::strcmp(o.start, "air"))
+        fail("--start must be runway, final, ils or air, not ", o.start);
+    if (o.gear[0] && std::strcmp(o.gear, "up") && std::strcmp(o.gear, "down"))
+        fail("--gear must be up or down, not ", o.gear);
+}
+
+const char trace_header[] =
+    "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
+    "thrust_n,fuel_kg,on_ground,crashed\n";
+
+void trace_row(std::FILE* f)
+{
+    float thrust = flt.thrust[0] + flt.thrust[1] + flt.thrust[2] + flt.thrust[3];
+    std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d\n",
+                 msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, 0.0, flt.vind,
+                 flt.av * con.msctokts, flt.vu * con.msctofpm, flt.the180, flt.phi180, flt.psi,
+                 flt.Alpha, flt.Beta, flt.thro[0], flt.tac[0] * con.rsctorpm, flt.n1_[0], thrust,
+                 flt.m_fuel, flt.onsurface, 0);
+}
+
+}  // namespace
+}  // namespace sylvair
+
+int main(int argc, char** argv)
+{
+    using namespace sylvair;
+    static batch_options o;
+    o.seconds = 10.0;
+    o.dt = 0.05;
+    o.seed = 1;
+    o.every = 1;
+    parse(argc, argv, o);
+    for (int k = 0; k < o.given_count; k++)
+        std::fprintf(stderr, "sylvair-batch: %s is not read by the simulation yet; ignored\n", o.given[k]);
+
+    std::FILE* trace = nullptr;
+    if (o.trace[0]) {
+        trace = std::fopen(o.trace, "w");
+        if (!trace) fail("cannot write the trace file ", o.trace);
+        std::fputs(trace_header, trace);
+    }
+
+    clear_records();
+    if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
+    simulate_start();
+    sim_srand(static_cast<unsigned>(o.seed));
+    msc.prd = static_cast<float>(o.dt);
+    set_fixed_period(1);
+
+    long frames = static_cast<long>(o.seconds / o.dt + 0.5);
+    for (long f = 0; f < frames; f++) {
+        simulate_pass();
+        headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
+        if (trace && f % o.every == 0) trace_row(trace);
+    }
+    if (trace && std::fclose(trace) != 0) fail("cannot finish the trace file ", o.trace);
+    if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
+
+    std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, fuel %.1f kg\n",
+                frames, o.dt, frames * o.dt, flt.h * con.mtrstoft, flt.vind, flt.m_fuel);
+    return 0;
+}
