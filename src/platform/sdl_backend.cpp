@@ -28,8 +28,10 @@ static int pick_scale()
 int backend_open(const char* title)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "Sylvair: cannot open a display: %s\n", SDL_GetError());
-        return 0;
+        // No display: run on SDL's dummy video driver, which shows nothing.
+        std::fprintf(stderr, "Sylvair: cannot open a display (%s); running without a window\n", SDL_GetError());
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return 0;
     }
     int scale = pick_scale();
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
