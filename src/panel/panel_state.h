@@ -5,13 +5,31 @@
 
 namespace sylvair {
 
-// Written by the panel, the panel controls and the start-up defaults.
+// Written by the panel, the panel controls, the aircraft loader and the start-up defaults.
 struct inststruct {
+    int v_tape_col[5][90];       // colour table of vertical tape displays
+    int h_tape_col0[200][12], h_tape_col1[360][12], h_tape_col2[360][12];  // horizontal tapes
+    int nav_pic[4][10][10];      // one-bit symbol pictures of the map displays
+    float indtoASI;              // airspeed-needle deg per unit of powered airspeed
+    float msctoVVI;              // vertical-speed-needle deg per m/s
+    float tactoINS, n1_toINS, mprtoINS, trqtoINS, ff_toINS;  // engine-gauge deflection per unit
+    int avail[11];               // 1 if instrument i is on this panel
+    int x_loc[11], y_loc[11];    // pixels, screen centre of instrument i
+    int slat, sbrk, swee, vect, collect, thro[4], prop[4], mixt[4], flap;  // lever knob rows as drawn
     int tickle_all;              // redraw every dynamic element on the next update
-    int HUD_on, HOOP_on, radar_on;  // panel switch states
+    int tickle_gps, tickle_str, tickle_map, tickle_arg, tickle_rad, tickle_ecam;  // redraw requests
+    int lock_GPS;                // GPS course lock
+    int reply_level;             // transponder reply light state 0..3
+    float reply_time1, reply_time2;  // s of elapsed time, start and end of the current reply
+    int HUD_on, HOOP_on, radar_on, chute_on, jato_on, hook_down, antiice_on;  // panel switches
     int map_mode, arg_mode;      // EFIS map and moving-map modes
     float map_range, arg_range, rad_range;  // nm, display ranges
+    int EFIS_wxr, EFIS_tcas;     // weather and traffic overlays of the EFIS map
     int ecam_mode;               // ECAM page
+    float baro;                  // altimeter setting
+    float radalt_ft;             // ft, radar-altimeter decision height bug
+    int adf_card;                // rotatable ADF card setting
+    float the180, phi180, psimag;  // deg, attitude and magnetic heading as the gyros show them
     int hud_brt, hud_col;        // head-up display brightness and colour
 };
 
