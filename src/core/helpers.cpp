@@ -133,8 +133,11 @@ int intrand(int lo, int hi)
 
 float fltrand(float lo, float hi) { return lo + (hi - lo) / 32767.0f * static_cast<float>(sim_rand()); }
 
-float isin(int deg) { return lookup_sin[deg]; }
-float icos(int deg) { return lookup_cos[deg]; }
+// Angles from files may lie outside 0..360; they are brought into the table's range.
+static int table_degree(int deg) { return deg >= 0 && deg <= 360 ? deg : ((deg % 360) + 360) % 360; }
+
+float isin(int deg) { return lookup_sin[table_degree(deg)]; }
+float icos(int deg) { return lookup_cos[table_degree(deg)]; }
 float rx(float a, float b, int deg) { return icos(deg) * a + isin(deg) * b; }
 float ry(float a, float b, int deg) { return icos(deg) * b - isin(deg) * a; }
 
@@ -243,6 +246,44 @@ int facing(float ux, float uy, float uz, float vx, float vy, float vz, float wx,
     float cy = uz * vx - ux * vz;
     float cz = ux * vy - uy * vx;
     return cx * wx + cy * wy + cz * wz < 0.0f;
+}
+
+int have_this_part(int part)
+{
+    if (flt.over_vne && part == pln.fwd_foil) return 0;  // the surface has departed
+    int props = pln.entype != 3;
+    switch (part) {
+    case 0: return (props && pln.numen > 0) || pln.is_heli;
+    case 1: return (props && pln.numen > 1) || pln.is_heli;
+    case 2: return props && pln.numen > 2;
+    case 3: return props && pln.numen > 3;
+    case 12: return 1;
+    case 17: return pln.misc_eq;
+    case 18: return pln.misc_eq && pln.misc_y > 0.01f;
+    default: break;
+    }
+    if (part >= 4 && part <= 11) return pln.semilen[part] > 0.05f;
+    if (part >= 13 && part <= 16) return pln.nace_eq && pln.numen > part - 13;
+    return 0;
+}
+
+float get_wing_rarm(int part, int element)
+{
+    return (static_cast<float>(element) + 0.5f) / static_cast<float>(pln.els[part]) * pln.semilen[part];
+}
+
+// Sweep and dihedral are whole degrees kept in 0..359, used through the tables.
+float get_wing_xarm(int part, float r) { return pln.xarm[part] + isin(pln.sweepnow[part]) * r; }
+
+float get_wing_yarm(int part, float r)
+{
+    float s = (part == 4 || part == 6 || part == 8) ? -1.0f : 1.0f;
+    return pln.yarm[part] + s * icos(pln.dihed[part]) * icos(pln.sweepnow[part]) * r;
+}
+
+float get_wing_zarm(int part, float r)
+{
+    return pln.zarm[part] + isin(pln.dihed[part]) * icos(pln.sweepnow[part]) * r;
 }
 
 int f_body_s_dim(int part)

@@ -13,7 +13,7 @@ class sandbox : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    char dir[400];  // the temporary program folder, ending in '/'
+    char dir[128];  // the temporary program folder, ending in '/'
 };
 
 }  // namespace sylvair
