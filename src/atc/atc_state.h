@@ -9,6 +9,11 @@ namespace sylvair {
 struct atcstruct {
     int ils_vec_in_progress;     // the controller is vectoring the aircraft onto an ILS
     char ils_command[400];       // the request that started the vectoring
+    int menu_up;                 // the ATC menu is shown
+    int menu_level;              // 5 main menu, 6.. airport and approach lists
+    float response_timeout;      // s of elapsed time until which the message stays up
+    int plan_phase;              // flight-plan phase
+    int waiting_new_frq;         // waiting for the pilot to tune the next frequency
 };
 
 // Written by the flight-plan window and ATC.

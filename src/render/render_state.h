@@ -26,6 +26,9 @@ struct starstruct {
 // Written by the start-up (deck geometry) and the ground contact (cable).
 struct carrierstruct {
     float trap_accel;            // m/s^2, deceleration of the arresting cable
+    float appang;                // deg, approach heading to the carrier
+    float catx, caty;            // m east, north: catapult start from the carrier's centre
+    float catang;                // deg, catapult heading
 };
 
 static_assert(std::is_trivially_copyable_v<scenerystruct>);

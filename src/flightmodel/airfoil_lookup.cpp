@@ -1,0 +1,194 @@
+// airfoil_lookup.cpp -- blade-element coefficients: table lookup in angle of attack, blending over
+// Reynolds number and span, then the three-dimensional and compressibility corrections.
+#include "flightmodel/airfoil_lookup.h"
+
+#include <cmath>
+
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "weather/weather_state.h"
+
+namespace sylvair {
+
+// Moment coefficient at +-90 degrees, where the moment curve ends.
+constexpr float CM_AT_90 = 0.32f;
+
+void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
+{
+    int positive = alpha > 0.0f;
+    float z = afl.al_zl[part][k][rt];
+    float ae = (alpha - z) * pln.al_D_al0[part];
+    if (pln.slat[part][element]) ae /= flt.slat_effect[part];
+    ae += z;
+    flt.stalled[part] = ae > flt.alpha_max[part];
+
+    // Angle index: tenths of a degree up to 20, whole degrees beyond.
+    float a = std::fabs(ae);
+    float x = a <= 20.0f ? 10.0f * a : 200.0f + (a - 20.0f);
+    if (x > 269.99f) x = 269.99f;
+    int n = static_cast<int>(x);
+    float w = x - static_cast<float>(n);
+
+    if (a < 10.0f) {
+        cl = afl.clB[part][k][rt] + afl.clM[part][k][rt] * ae;
+    } else {
+        const float* t = positive ? afl.clpos[part][k][rt] : afl.clneg[part][k][rt];
+        cl = t[n - 100] * (1.0f - w) + t[n - 99] * w;
+    }
+    const float* d = positive ? afl.cdpos[part][k][rt] : afl.cdneg[part][k][rt];
+    cd = d[n] * (1.0f - w) + d[n + 1] * w;
+
+    float al2 = afl.cmal2[part][k][rt], al3 = afl.cmal3[part][k][rt];
+    float cm1 = afl.cm1[part][k][rt], cm2 = afl.cm2[part][k][rt];
+    float cm3 = afl.cm3[part][k][rt], cm4 = afl.cm4[part][k][rt];
+    if (al2 <= ae && ae <= al3)
+        cm = interp(al2, cm2, al3, cm3, ae);
+    else if (al3 <= ae && ae <= 20.0f)
+        cm = interp(al3, cm3, 20.0f, cm4, ae);
+    else if (-20.0f <= ae && ae <= al2)
+        cm = interp(-20.0f, cm1, al2, cm2, ae);
+    else if (ae > 20.0f)
+        cm = interp(20.0f, cm4, 90.0f, -CM_AT_90, ae);
+    else
+        cm = interp(-90.0f, CM_AT_90, -20.0f, cm1, ae);
+
+    if (pln.slat[part][element]) cl *= flt.slat_effect[part];
+}
+
+// Blends the low and high Reynolds-number values of one section by the element's Reynolds number.
+static void blend_reynolds(float c[2][3], float re, float lo, float hi, float out[3])
+{
+    if (hi == lo) {  // two files at the same Reynolds number: nothing to interpolate
+        for (int q = 0; q < 3; q++) out[q] = c[0][q];
+        return;
+    }
+    float r = lo < hi ? fltlim(re, lo, hi) : fltlim(re, hi, lo);
+    for (int q = 0; q < 3; q++) out[q] = interp(lo, c[0][q], hi, c[1][q], r);
+}
+
+void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& cm, int part, int element)
+{
+    int s = part, e = element;
+    int sections = pln.diffRT[s] ? 2 : 1;
+    int reynolds = pln.diffRe[s] ? 2 : 1;
+    float c[2][2][3];  // [root/tip][Reynolds][cl, cd, cm]
+    for (int rt = 0; rt < sections; rt++)
+        for (int k = 0; k < reynolds; k++)
+            anyfoil(flt.alpha[s][e], c[rt][k][0], c[rt][k][1], c[rt][k][2], s, k, rt, e);
+
+    float re = pln.mac[s][e] * flt.v_el[s][e] * atm.rho / con.muair / 1.0e6f;
+    float sec[2][3];
+    for (int rt = 0; rt < sections; rt++) {
+        if (reynolds == 2) {
+            blend_reynolds(c[rt], re, pln.Re[s][rt][0], pln.Re[s][rt][1], sec[rt]);
+        } else {
+            for (int q = 0; q < 3; q++) sec[rt][q] = c[rt][0][q];
+        }
+    }
+    float v[3];
+    float span = static_cast<float>(e) + 0.5f;
+    for (int q = 0; q < 3; q++)
+        v[q] = sections == 2 ? interp(0.0f, sec[0][q], static_cast<float>(pln.els[s]), sec[1][q], span) : sec[0][q];
+    cl = v[0] + dcl;
+    cd = v[1] + dcd;
+    cm = v[2] + dcm;
+
+    cl *= pln.cl_D_cl0[s];
+    cm *= pln.cm_D_cm0[s];
+    float cdi = cl * cl / (pln.AR[s] * pln.e[s] * con.pi);
+    int ground_part = pln.is_heli ? s == 0 : (s >= 4 && s <= 9);
+    if (cl > 0.0f && ground_part) {
+        cdi *= flt.CDIgrndeffect[s];
+        cl *= flt.CLgrndeffect[s];
+    }
+    cd += cdi;
+
+    float mach = flt.v_el[s][e] / atm.a;
+    float mc = fltlim(mach, 0.0f, 0.8f);
+    float pg = 1.0f / std::sqrt(1.0f - mc * mc);
+    cl *= pg;
+    cm *= pg;
+    float mdd = 0.7f - 0.2f * cl;
+    if (mach > mdd) cd += 2.5f * sqr(mc - mdd);
+    cm -= pln.delta_fac[s] * cl * 0.25f;
+
+    if (msc.ice > 0.001f) {
+        cl /= 1.0f + 0.5f * msc.ice;
+        cd *= 1.0f + 4.0f * msc.ice;
+    }
+}
+
+void supersonic_flatplate(float angle, float& cl, float& cd, float mach, float weight)
+{
+    float a = angle * con.degtorad;
+    float cp = 2.0f * a / std::sqrt(mach * mach - 1.0f);
+    cl += cp * std::cos(a) * weight;
+    cd += cp * std::sin(a) * weight;
+}
+
+void Fco_supersonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& cm, int part, int element)
+{
+    // The section as a diamond of four flat panels, thicker for stubbier wings.
+    float half = fltlim(1.5f + 2.5f * (pln.AR[part] - 1.5f), 1.5f, 4.0f);
+    float mach = fltlim(flt.machno, 1.1f, 3.0f);
+    float alpha = flt.alpha[part][element];
+    cl = 0.0f;
+    cd = 0.0f;
+    supersonic_flatplate(alpha - half, cl, cd, mach, 0.5f);
+    supersonic_flatplate(alpha + half, cl, cd, mach, 0.5f);
+    supersonic_flatplate(alpha + half, cl, cd, mach, 0.5f);
+    supersonic_flatplate(alpha - half, cl, cd, mach, 0.5f);
+    cd += 0.0005f;
+    cm = -0.25f * cl;
+    cl += dcl;
+    cd += dcd;
+    cm += dcm;
+}
+
+void set_con_eff(int part, int kind, float crat, float def, float& dcl, float& dcd, float& dcm)
+{
+    float l = (14.92f * crat + 1.114f - 11.58f * crat * crat) * con.pi / 180.0f * 0.67f;
+    float d = crat * 0.003f / 0.25f;
+    float m = (0.75f - 0.5f * crat) * l;
+    if (kind == CON_SPOILER) {
+        l *= 2.0f;
+        d *= 2.0f;
+        m *= 0.5f;
+    } else if (kind == CON_SPEEDBRAKE) {
+        l *= 0.5f;
+        d *= 2.0f;
+        m = 0.0f;
+    } else if (kind == CON_DRAGRUDDER) {
+        l = 0.0f;
+        d *= 4.0f;
+        m = 0.0f;
+    }
+    dcl = -def * l;
+    dcd = std::fabs(def) * d;
+    dcm = def * m;
+
+    // Lift effectiveness falls off at large deflections.
+    static const float defs[] = {10.0f, 15.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f};
+    static const float effs[] = {1.0f, 0.98f, 0.86f, 0.68f, 0.6f, 0.55f, 0.5f};
+    float a = std::fabs(def);
+    float eff = 1.0f;
+    if (a >= 60.0f) {
+        eff = 0.5f;
+    } else {
+        for (int i = 0; i < 6; i++)
+            if (a >= defs[i] && a <= defs[i + 1]) eff = interp(defs[i], effs[i], defs[i + 1], effs[i + 1], a);
+    }
+    dcl *= eff;
+    if (flt.stalled[part]) dcl *= 0.2f;
+    if (pln.con_smooth == 1) dcl *= 0.7f;
+    if (pln.con_smooth == 2) dcl *= 0.85f;
+}
+
+float induce_alpha(float dcl, int part)
+{
+    if (flt.machno > 1.0f) return 0.0f;
+    return dcl / (con.pi * fltlim(pln.AR[part], 2.0f, 20.0f)) * con.radtodeg;
+}
+
+}  // namespace sylvair

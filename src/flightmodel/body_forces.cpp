@@ -1,0 +1,124 @@
+// body_forces.cpp -- fuselage, nacelle and body drag and cross-flow, speed brake, drag chute,
+// gear drag, rockets, puffers, arresting cable, catapult and propeller torque roll; then the three
+// force groups are turned into the world frame and divided by the (iced) mass and inertias.
+#include "flightmodel/body_forces.h"
+
+#include <cmath>
+
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "flightmodel/lifting_surfaces.h"
+#include "panel/panel_state.h"
+#include "render/render_state.h"
+#include "weather/weather_state.h"
+
+namespace sylvair {
+
+void rockets_and_puffers()
+{
+    if (ins.jato_on) {
+        int th = intwrap(static_cast<int>(pln.jatotheta) % 360, 0, 359);
+        addFaprop(pln.jatothrust * icos(th), 0.0f, pln.jatoz);
+        addFnprop(pln.jatothrust * isin(th), pln.jatox, 0.0f);
+        flt.jatoleft -= msc.prd;
+        if (flt.jatoleft < 0.0f) ins.jato_on = 0;
+    }
+    if (pln.puffEQ) {
+        flt.L += pln.puffL * set.FC_roll;
+        flt.M += pln.puffM * set.FC_ptch;
+        flt.N += pln.puffN * set.FC_hdng;
+    }
+}
+
+static void fuselage_force()
+{
+    float v = flt.av + (pln.fusewash ? flt.DVinc[0] : 0.0f);
+    float q = 0.5f * atm.rho * v * v;
+    float a = fltlim(flt.Alpha, -15.0f, 15.0f);
+    float b = fltlim(flt.Beta, -15.0f, 15.0f);
+    float normal = 0.003f * a * pln.fuse_s_top * q;  // 0.27 per 90 degrees
+    float side = 0.003f * b * pln.fuse_s_sid * q;
+    float ab = std::sqrt(a * a + b * b);
+    float cd = pln.fuse_cd + (0.27f - pln.fuse_cd) * ab / 90.0f;
+    float area = pln.fuse_s_frn + ((pln.fuse_s_top + pln.fuse_s_sid) / 2.0f - pln.fuse_s_frn) * ab / 90.0f;
+    addFaero(-cd * area * q, side, normal, pln.fusexcent, 0.0f, pln.fusezcent);
+}
+
+static void other_bodies()
+{
+    for (int p = 13; p <= 18; p++) {
+        if (!have_this_part(p)) continue;
+        float c = pln.fuse_cd, area = pln.misc_s, v = flt.av;
+        if (p <= 16) {
+            if (pln.entype == 3) continue;
+            if (pln.entype == 1) c *= 2.0f;
+            area = pln.nace_s;
+            v = flt.av + flt.DVinc[p - 13];
+        }
+        addFaero(-c * area * 0.5f * atm.rho * v * v, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// World-frame components (east, north, up) of a force given in axes rolled mu, pitched gamma
+// and turned chi from the world frame.
+static void to_world(float fa, float fs, float fn, float sg, float cg, float sc, float cc, float sm, float cm,
+                     float& e, float& n, float& u)
+{
+    e += fa * cg * sc + fs * (sm * sg * sc + cm * cc) - fn * (cm * sg * sc - sm * cc);
+    n += fa * cg * cc + fs * (sm * sg * cc - cm * sc) - fn * (cm * sg * cc + sm * sc);
+    u += fa * sg - fs * sm * cg + fn * cm * cg;
+}
+
+void set_a2()
+{
+    fuselage_force();
+    other_bodies();
+    float vv = flt.av * flt.av * atm.rho;
+    if (pln.fbrkEQ && flt.sbrk > 0)
+        addFaero(-static_cast<float>(flt.sbrk) * pln.speedbrake_area * vv * 0.3075f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (pln.chuteEQ && ins.chute_on) addFaero(-pln.chute_area * vv * 0.71f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (flt.wired) addFagear(-flt.m_total * car.trap_accel, 0.0f, 0.2f * pln.mgearz);
+
+    // Ground and water contact (handle_contact_point and the crash test) belong here.
+
+    if (set.gear_handle) {
+        float k = pln.retractEQ ? 0.3f : 0.1f;
+        addFaero(-k * pln.sgear * flt.Qstatic, 0.0f, 0.0f, pln.mgearx, 0.0f, pln.mgearz);
+    }
+    if (!pln.is_heli && (pln.entype == 1 || pln.entype == 2) && (pln.numen == 1 || pln.propdir[0] == pln.propdir[1]))
+        flt.L += static_cast<float>(pln.numen) * (pln.pmax / pln.omegamax) * 0.75f * flt.Qratio *
+                 static_cast<float>(pln.propdir[0]) * 2.0f;
+
+    float e = 0.0f, n = 0.0f, u = 0.0f;
+    e += flt.faxilgear * flt.sinpsi + flt.fsidegear * flt.cospsi;
+    n += flt.faxilgear * flt.cospsi - flt.fsidegear * flt.sinpsi;
+    u += flt.fnrmlgear;
+    to_world(flt.faxilaero, flt.fsideaero, flt.fnrmlaero, flt.sinavpath, flt.cosavpath, flt.sinahpath,
+             flt.cosahpath, flt.sinphi_path, flt.cosphi_path, e, n, u);
+    to_world(flt.faxilprop, flt.fsideprop, flt.fnrmlprop, flt.sinthe, flt.costhe, flt.sinpsi, flt.cospsi,
+             flt.sinphi, flt.cosphi, e, n, u);
+    float k = 1.0f + msc.ice;  // ice adds mass in proportion
+    float mass = flt.m_total * k;
+    flt.ax = e / mass;
+    flt.ay = n / mass;
+    flt.az = u / mass - atm.g;
+
+    if (flt.cat_stage == 27) {
+        flt.vx = 0.0;
+        flt.vy = 0.0;
+    } else if (flt.cat_stage == 28) {
+        // The stroke reaches the stall speed over 100 m.
+        float a = msc.est_Vs * msc.est_Vs / 200.0f;
+        int ang = intwrap(static_cast<int>(car.catang) % 360, 0, 359);
+        flt.ax = a * isin(ang);
+        flt.ay = a * icos(ang);
+    }
+
+    float inertia = flt.m_total * k * k;
+    flt.Pdot = flt.L / (pln.Jxx_unitmass * inertia) * con.radtodeg;
+    flt.Qdot = flt.M / (pln.Jyy_unitmass * inertia) * con.radtodeg;
+    flt.Rdot = flt.N / (pln.Jzz_unitmass * inertia) * con.radtodeg;
+}
+
+}  // namespace sylvair

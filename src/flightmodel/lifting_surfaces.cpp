@@ -1,0 +1,263 @@
+// lifting_surfaces.cpp -- blade-element forces of wings, stabilisers and fins: each element sees
+// the swept free stream, the aircraft's rotation, the propwash and the downwash of the surfaces
+// ahead; its coefficients come from the airfoil lookup; forces and moments are summed about the
+// centre of gravity into three separate force groups.
+#include "flightmodel/lifting_surfaces.h"
+
+#include <cmath>
+
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "flightmodel/airfoil_lookup.h"
+#include "flightmodel/body_forces.h"
+#include "flightmodel/propulsion.h"
+#include "systems/systems_state.h"
+#include "weather/weather_state.h"
+
+namespace sylvair {
+
+float downwash_on[15][8];
+static int sidefail;  // 25 or 26: the side whose flaps keep working after an asymmetric failure
+
+void addFaero(float axial, float side, float normal, float x, float y, float z)
+{
+    flt.faxilaero += axial;
+    flt.fsideaero += side;
+    flt.fnrmlaero += normal;
+    float a1 = side * flt.sinbeta + axial * flt.cosbeta;
+    float sb = side * flt.cosbeta - axial * flt.sinbeta;
+    float ab = normal * flt.sinalph + a1 * flt.cosalph;
+    float nb = normal * flt.cosalph - a1 * flt.sinalph;
+    flt.L -= nb * y - sb * z;
+    flt.M -= nb * x + ab * z;
+    flt.N -= sb * x + ab * y;
+}
+
+void addFaprop(float axial, float y, float z)
+{
+    flt.faxilprop += axial;
+    flt.M -= axial * z;
+    flt.N -= axial * y;
+}
+
+void addFsprop(float side, float x, float z)
+{
+    flt.fsideprop += side;
+    flt.L += side * z;
+    flt.N -= side * x;
+}
+
+void addFnprop(float normal, float x, float y)
+{
+    flt.fnrmlprop += normal;
+    flt.L -= normal * y;
+    flt.M -= normal * x;
+}
+
+void addFagear(float axial, float y, float z)
+{
+    flt.faxilgear += axial;
+    flt.M -= axial * z;
+    flt.N -= axial * y;
+}
+
+void addFsgear(float side, float x, float z)
+{
+    flt.fsidegear += side;
+    flt.L += side * z;
+    flt.N -= side * x;
+}
+
+void addFngear(float normal, float x, float y)
+{
+    flt.fnrmlgear += normal;
+    flt.L -= normal * y;
+    flt.M -= normal * x;
+}
+
+float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, float& moment, int part, int element)
+{
+    float cl, cd, cm;
+    if (flt.machno >= 1.0f)
+        Fco_supersonic(dcl, dcd, dcm, cl, cd, cm, part, element);
+    else
+        Fco_subsonic(dcl, dcd, dcm, cl, cd, cm, part, element);
+    // Back into the free-stream directions.
+    float d = flt.deldir[part][element] * con.degtorad;
+    float sd = std::sin(d), cd_ = std::cos(d);
+    float clf = cd * sd + cl * cd_;
+    float cdf = cd * cd_ - cl * sd;
+    float qs = pln.s[part][element] * flt.v_el[part][element] * flt.v_el[part][element] * atm.rho * 0.5f;
+    lift = clf * qs;
+    drag = cdf * qs;
+    moment = pln.mac[part][element] * cm * qs;
+    return cl;
+}
+
+// Share of a propeller's wash reaching a surface at wash direction dir (deg).
+static float wash_share(float dir, float lo, float peak, float hi)
+{
+    if (dir < lo || dir > hi) return 0.0f;
+    if (dir <= peak) return peak > lo ? (dir - lo) / (peak - lo) : 1.0f;
+    return hi > peak ? (hi - dir) / (hi - peak) : 1.0f;
+}
+
+// Adds one control surface's increments and, for the kinds that change the flow angle, its
+// induced angle.
+static void add_control(int s, int kind, float crat, float def, int induces, float& dcl, float& dcd,
+                        float& dcm, float& dalpha)
+{
+    float l, d, m;
+    set_con_eff(s, kind, crat, def, l, d, m);
+    dcl += l;
+    dcd += d;
+    dcm += m;
+    if (induces) dalpha += induce_alpha(l, s);
+}
+
+// One element of lifting surface s: flow, controls, force; returns its lift coefficient.
+static float lifting_element(int s, int e)
+{
+    int left = s == 4 || s == 6 || s == 8;
+    float side = left ? -1.0f : 1.0f;
+    int gam = intwrap(pln.dihed[s] % 360, 0, 359);
+    float sg = side * isin(gam), cg = icos(gam);
+    float r = get_wing_rarm(s, e);
+    float x = get_wing_xarm(s, r), y = get_wing_yarm(s, r), z = get_wing_zarm(s, r);
+
+    // Free stream with its spanwise component dropped.
+    float sweep = std::fabs(sg) * flt.Alpha + static_cast<float>(pln.sweepnow[s]) + side * flt.Beta * cg;
+    float v0 = std::fabs(std::cos(sweep * con.degtorad) * flt.av);
+    float ag = pln.anginc[s][e] + flt.Alpha * cg - flt.Beta * sg;
+    flt.deldir[s][e] = -ag;
+    float u = v0 * std::cos(ag * con.degtorad);
+    float w = v0 * std::sin(ag * con.degtorad);
+
+    // Rotation of the aircraft.
+    u -= z * flt.Qrad + y * flt.Rrad;
+    w += (x * flt.Qrad + y * flt.Prad) * cg + std::fabs(sg) * (z * flt.Prad - x * flt.Rrad);
+
+    if (pln.entype == 1 || pln.entype == 2) {
+        for (int i = 0; i < 4; i++) {
+            if (!pln.in_propwash[s][i][e]) continue;
+            float dv = flt.DVinc[i];
+            if (s >= 10) {
+                u += dv;
+                continue;
+            }
+            float sv = pln.sin_vertcant[i], cv = pln.cos_vertcant[i];
+            float dir = std::atan2(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
+            float f = wash_share(dir, pln.lo_washdir[s][i], pln.max_washdir[s][i], pln.hi_washdir[s][i]);
+            u += cv * f * dv;
+            w -= sv * f * dv;
+        }
+    }
+
+    flt.v_el[s][e] = std::sqrt(u * u + w * w);
+    flt.alpha[s][e] = std::atan2(w, u) * con.radtodeg + downwash_on[s][e];
+    flt.deldir[s][e] += flt.alpha[s][e];
+
+    if (s == 8 || s == 9) {
+        if (pln.hstabtype == 1) flt.alpha[s][e] -= s == 8 ? flt.lhstbdef : flt.rhstbdef;
+        if (pln.flyingstabEQ) flt.alpha[s][e] += flt.trim * (pln.xarm[8] >= 0.0f ? -1.0f : 1.0f);
+    }
+
+    float dcl = 0.0f, dcd = 0.0f, dcm = 0.0f, dalpha = 0.0f;
+    if (s <= 7) {
+        if (pln.ailn[s][e])
+            add_control(s, CON_PLAIN, pln.ailn_crat, left ? flt.lailndef : flt.railndef, 1, dcl, dcd, dcm, dalpha);
+        if (pln.splr[s][e])
+            add_control(s, CON_SPOILER, pln.splr_crat, left ? flt.lsplrdef : flt.rsplrdef, 0, dcl, dcd, dcm, dalpha);
+        if (pln.sbrk[s][e] && flt.sbrk > 0)
+            add_control(s, CON_SPEEDBRAKE, pln.sbrk_crat, static_cast<float>(flt.sbrk) * pln.sbrk_def * 0.5f, 0,
+                        dcl, dcd, dcm, dalpha);
+        if (pln.drud[s][e])
+            add_control(s, CON_DRAGRUDDER, pln.drud_crat, left ? flt.ldruddef : flt.rdruddef, 1, dcl, dcd, dcm,
+                        dalpha);
+    } else if (s <= 9) {
+        if (pln.hstabtype == 0 && pln.elev[s][e])
+            add_control(s, CON_PLAIN, pln.elev_crat, s == 8 ? flt.lhstbdef : flt.rhstbdef, 1, dcl, dcd, dcm, dalpha);
+    } else if (pln.rudd[s][e]) {
+        add_control(s, CON_PLAIN, pln.rudd_crat, flt.ruddef, 1, dcl, dcd, dcm, dalpha);
+    }
+
+    int flap = intlim(flt.flap, 0, 50);
+    if (pln.flap[s][e] && flap > 0 && (rel.symflp || (sidefail == 26) == (left == 1))) {
+        dcl += pln.clflap[flap];
+        dcd += pln.cdflap[flap];
+        dcm += pln.cmflap[flap];
+        dalpha += induce_alpha(pln.clflap[flap], s);
+    }
+    flt.alpha[s][e] += dalpha;
+
+    float lift, drag, moment;
+    float cl = F_el_force(dcl, dcd, dcm, lift, drag, moment, s, e);
+    addFaero(-drag, -lift * sg, lift * cg, x, y, z);
+    flt.M += moment * cg;
+    flt.N -= moment * sg;
+    return cl;
+}
+
+void set_a1()
+{
+    flt.L = flt.M = flt.N = 0.0f;
+    flt.faxilaero = flt.fsideaero = flt.fnrmlaero = 0.0f;
+    flt.faxilprop = flt.fsideprop = flt.fnrmlprop = 0.0f;
+    flt.faxilgear = flt.fsidegear = flt.fnrmlgear = 0.0f;
+    if (!sidefail) sidefail = intrand(25, 26);
+
+    if (atm.rho > 0.0f) {
+        if (pln.entype == 1 || pln.entype == 2) props();
+        if (pln.entype == 3) jets();
+    }
+    rockets_and_puffers();
+
+    float wash[10] = {};  // mean downwash of parts 4..9, deg
+    for (int s = 4; s <= 11; s++) {
+        if (!have_this_part(s)) continue;
+        float sum = 0.0f;
+        for (int e = 0; e < pln.els[s]; e++) sum += pln.spec_wash[s] * lifting_element(s, e);
+        if (s > 9) continue;
+        wash[s] = sum / static_cast<float>(pln.els[s]);
+        if (flt.stalled[s]) wash[s] *= std::fabs(std::sin(2.0f * msc.elap_time));
+    }
+    for (int t = 4; t <= 9; t++)
+        for (int e = 0; e < 8; e++) {
+            float d = 0.0f;
+            for (int c = 4; c <= 9; c++)
+                if (pln.in_wash[c][t][e]) d += wash[c];
+            downwash_on[t][e] = -d;
+        }
+}
+
+float interp9(float x, float y, const float xs[3], const float ys[3], const float v[3][3])
+{
+    int c = x < xs[1] ? 0 : 1;  // left column of the quadrant
+    int r = y > ys[1] ? 0 : 1;  // upper row of the quadrant
+    float top = interp(xs[c], v[r][c], xs[c + 1], v[r][c + 1], x);
+    float bot = interp(xs[c], v[r + 1][c], xs[c + 1], v[r + 1][c + 1], x);
+    return interp(ys[r], top, ys[r + 1], bot, y);
+}
+
+float findspecwash(float h, float d, float A, float t)
+{
+    static const float aspect[3] = {6.0f, 9.0f, 12.0f};
+    static const float taper[3] = {1.0f, 0.5f, 0.2f};
+    static const float k1[3][3] = {{6.2f, 4.0f, 3.0f}, {8.0f, 5.1f, 3.9f}, {9.1f, 6.1f, 4.3f}};
+    static const float k2[3][3] = {{-5.25f, -3.5f, -2.51f}, {-8.17f, -5.33f, -4.0f}, {-12.0f, -7.38f, -5.0f}};
+    static const float k3[3][3] = {{0.8f, 0.6f, 0.5f}, {0.7f, 0.5f, 0.4f}, {0.4f, 0.3f, 0.1f}};
+    static const float k4[3][3] = {{1.5f, 1.3f, 1.0f}, {1.5f, 1.1f, 0.7f}, {1.4f, 1.0f, 0.4f}};
+    A = fltlim(A, 3.0f, 15.0f);
+    t = fltlim(t, 0.1f, 1.1f);
+    float K1 = interp9(A, t, aspect, taper, k1);
+    float K2 = interp9(A, t, aspect, taper, k2);
+    float K3 = interp9(A, t, aspect, taper, k3);
+    float K4 = interp9(A, t, aspect, taper, k4);
+    float slope = K4 + (K3 - K4) * h / 0.4f;
+    float base = fltlim(K2 * h + K1, 0.0f, 10.0f);
+    float fall = fltlim(slope * (d - 0.6f), 0.0f, 10.0f);
+    return base - (d - 0.6f) * fall;
+}
+
+}  // namespace sylvair
