@@ -1,0 +1,616 @@
+// aircraft_file.cpp -- the aircraft file: value-by-value reader into pln (with unit
+// conversion, presence flags and the checks made while reading), element and disc geometry
+// of each part section, and the writer that produces the same layout with labels.
+#include "aircraft/aircraft_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "aircraft/aircraft_state.h"
+#include "aircraft/geometry_report.h"
+#include "aircraft/record_file.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "platform/platform.h"
+
+namespace sylvair {
+
+float slat_alpha_inc;
+char flap_name[400];
+
+constexpr float PI = 3.14159265f;
+
+static int is_wide(int code) { return (code >= 1 && code <= 3) || (code >= 5 && code <= 7); }
+
+static void check_vspeed(float v, const char* line)
+{
+    if (v == 0.0f && !pln.is_heli)
+        MACIBM_exitalert(line, "You need to change this in Framewright.", "", "");
+}
+
+// The eight instrument codes of the panel, locations 1..8, with the panel rules.
+static void read_panel_codes(const char* name)
+{
+    std::memset(loc_of_ins, 0, sizeof loc_of_ins);
+    std::memset(ins_of_loc, 0, sizeof ins_of_loc);
+    int wide[2] = {0, 0};
+    for (int loc = 1; loc <= 8; loc++) {
+        int code = intscan(name);
+        if (code < 0 || code > 8) {
+            char l2[400];
+            std::snprintf(l2, sizeof l2, "Location %d holds instrument code %d; the codes run from 0 to 8.", loc, code);
+            MACIBM_exitalert("Invalid panel specification!", l2, "The aircraft in question is:", name);
+        }
+        if (pln.is_heli && code != 0 && (loc == 4 || loc == 8))
+            MACIBM_exitalert("You have instruments selected for the right-most column in this helicopter!",
+                             "Helicopters cannot have instruments in the right-most column!",
+                             "The extra space is needed for increased low-angle visibility.",
+                             "Go into Framewright and set the right-hand column to contain no instruments in the 'Panel' window.");
+        loc_of_ins[code] = loc;
+        ins_of_loc[loc] = code;
+        if (is_wide(code)) wide[loc > 4]++;
+        if (wide[0] > 3 || wide[1] > 3)
+            MACIBM_exitalert("Invalid panel specification!",
+                             "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
+                             "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed.",
+                             "Go into Framewright and select only 3 WIDE instruments for each row of instruments.");
+    }
+}
+
+static void check_mass(float m, const char* line, const char* name)
+{
+    if (m < 1.0f)
+        MACIBM_exitalert(line, "This defies the immutable laws of physics!",
+                         "Please do not defy the immutable laws of physics!", name);
+}
+
+// A row of one boolean per element; a 1 on an existing part sets the presence flag.
+static void read_control_row(int part, int row[19][8], int& present, const char* name)
+{
+    for (int i = 0; i < pln.els[part]; i++) {
+        row[part][i] = bolscanNOSN(name);
+        if (row[part][i] && have_this_part(part)) present = 1;
+    }
+    rln(name);
+}
+
+// A name from the file into C_s; it must name a file inside its folder, never a path elsewhere.
+static void read_file_name(const char* name)
+{
+    stringscan(C_s, name, 400);
+    if (std::strchr(C_s, '/') || std::strcmp(C_s, "..") == 0) {
+        char l2[480];
+        std::snprintf(l2, sizeof l2, "The file name '%s' names a folder; only plain file names are allowed.", C_s);
+        MACIBM_exitalert("An error occurred during read-in of the aircraft file.", l2, "The aircraft in question is:",
+                         name);
+    }
+}
+
+static void read_airfoil_name(char path[400], const char* name)
+{
+    read_file_name(name);
+    ap_dir("airfoils", C_s, path);
+}
+
+// Element areas and mean chords from the linear taper; ring areas, disc and rotating
+// inertia of a propeller or rotor.
+static void part_geometry(int part)
+{
+    int n = pln.els[part];
+    float fn = static_cast<float>(n);
+    for (int i = 0; i < n; i++) {
+        float c1 = interp(0.0f, pln.Croot[part], fn, pln.Ctip[part], static_cast<float>(i));
+        float c2 = interp(0.0f, pln.Croot[part], fn, pln.Ctip[part], static_cast<float>(i + 1));
+        pln.s[part][i] = (c1 + c2) * pln.semilen[part] * 0.5f / fn;
+        pln.mac[part][i] = c1 + c2 > 0.0f ? (c1 + c2 - c1 * c2 / (c1 + c2)) * 2.0f / 3.0f : 0.0f;
+    }
+    if (part > 3 || (pln.entype != 1 && pln.entype != 2)) return;
+    float r = pln.semilen[part];
+    trk_printf("\n%s", pln.is_heli ? (part == 0 ? "The main rotor " : "The tail rotor ") : "The propeller ");
+    trk_printf("DISC AREA is broken down into rings for propwash distribution as follows:\n");
+    for (int i = 0; i < n; i++) {
+        float inner = static_cast<float>(i) / fn * r;
+        float outer = static_cast<float>(i + 1) / fn * r;
+        pln.ringarea[part][i] = PI * (outer * outer - inner * inner);
+        trk_printf("   element number %d (lat arm=%5.2f ft):   ring area=%6.2f square meters.\n", i + 1,
+                   get_wing_rarm(part, i) * con.mtrstoft, pln.ringarea[part][i]);
+    }
+    pln.discarea[part] = PI * r * r;
+    float chord = (pln.Croot[part] + pln.Ctip[part]) * 0.5f;
+    pln.miprop[part] = pln.numblades[part] * (r * chord) * (chord * 0.15f) * 0.75f * 300.0f * sqr(0.7071f * r);
+}
+
+void grabapart(int number, int part)
+{
+    const char* name = pln.C_file;
+    checkpoint(number);
+    read_airfoil_name(pln.Rafl0[part], name);
+    read_airfoil_name(pln.Rafl1[part], name);
+    read_airfoil_name(pln.Tafl0[part], name);
+    read_airfoil_name(pln.Tafl1[part], name);
+    if (part <= 3) {
+        pln.propdir[part] = intscan(name) ? -1 : 1;
+        pln.numblades[part] = fltscan(name);
+        pln.des_adv[part] = fltscan(name) * con.fttomtrs / 12.0f;
+        pln.des_rpm[part] = fltscan(name) * con.rpmtorsc;
+        pln.des_vel[part] = fltscan(name) * con.ktstomsc;
+        pln.minpitch[part] = fltscan(name);
+        pln.maxpitch[part] = fltscan(name);
+    }
+    pln.sweep1[part] = intscan(name);
+    pln.sweepnow[part] = pln.sweep1[part];
+    pln.sweep2[part] = intscan(name);
+    pln.dihed[part] = intscan(name);
+    pln.semilen[part] = fltscan(name) * con.fttomtrs;
+    pln.Croot[part] = fltscan(name) * con.fttomtrs;
+    pln.Ctip[part] = fltscan(name) * con.fttomtrs;
+    pln.xarm[part] = fltscan(name) * con.fttomtrs;
+    pln.yarm[part] = fltscan(name) * con.fttomtrs;
+    pln.zarm[part] = fltscan(name) * con.fttomtrs;
+    pln.diffRe[part] = bolscan(name);
+    pln.diffRT[part] = bolscan(name);
+    pln.varsweepEQ[part] = bolscan(name);
+    pln.els[part] = intscan(name);
+    if (pln.els[part] < 0 || pln.els[part] > 8) {
+        char l2[400];
+        std::snprintf(l2, sizeof l2, "Part %d is cut into %d elements; the most is 8.", part, pln.els[part]);
+        pln.els[part] = 0;
+        MACIBM_exitalert("An error occurred during read-in of the aircraft file.", l2,
+                         "The aircraft in question is:", name);
+    }
+    for (int i = 0; i < pln.els[part]; i++) pln.anginc[part][i] = fltscanNOSN(name);
+    rln(name);
+    if (part >= 4 && part <= 7) {
+        read_control_row(part, pln.ailn, pln.ailnEQ, name);
+        read_control_row(part, pln.splr, pln.splrEQ, name);
+        read_control_row(part, pln.flap, pln.flapEQ, name);
+        read_control_row(part, pln.slat, pln.slatEQ, name);
+        read_control_row(part, pln.sbrk, pln.sbrkEQ, name);
+        read_control_row(part, pln.drud, pln.drudEQ, name);
+    } else if (part == 8 || part == 9) {
+        read_control_row(part, pln.elev, pln.elevEQ, name);
+        read_control_row(part, pln.flap, pln.flapEQ, name);
+        read_control_row(part, pln.slat, pln.slatEQ, name);
+    } else if (part >= 10) {
+        read_control_row(part, pln.rudd, pln.ruddEQ, name);
+    }
+    if (have_this_part(part)) part_geometry(part);
+}
+
+void read_plane_file()
+{
+    const char* name = pln.C_file;
+    float ft = con.fttomtrs;
+
+    checkpoint(100);
+    pln.is_heli = bolscan(name);
+    stringscan(pln.tailnum, name, 400);
+    pln.asi_units = intscan(name);
+    pln.Vso = fltscan(name);
+    pln.Vs = fltscan(name);
+    pln.Vfe = fltscan(name);
+    pln.Vno = fltscan(name);
+    pln.Vne = fltscan(name);
+    check_vspeed(pln.Vso, "You entered a Vso of zero!");
+    check_vspeed(pln.Vs, "You entered a Vs  of zero!");
+    check_vspeed(pln.Vfe, "You entered a Vfe of zero!");
+    check_vspeed(pln.Vno, "You entered a Vno of zero!");
+    check_vspeed(pln.Vne, "You entered a Vne of zero!");
+    pln.Mmo = fltscan(name);
+    pln.pex = fltscan(name) * ft;
+    pln.pey = fltscan(name) * ft;
+    pln.pez = fltscan(name) * ft;
+    pln.paneltype = intscan(name);
+    pln.radiotype = intscan(name);
+    pln.AStype = intscan(name);
+    pln.supptype = intscan(name);
+    pln.HUDtype = intscan(name);
+    pln.VVItype = intscan(name);
+    read_panel_codes(name);
+    pln.ff_hydraulic = bolscan(name);
+    pln.ff_stickshaker = bolscan(name);
+
+    checkpoint(101);
+    pln.entype = intscan(name);
+    pln.bypass = intscan(name);
+    pln.numen = intscan(name);
+    if (pln.numen < 0 || pln.numen > 4) {
+        char l2[400];
+        std::snprintf(l2, sizeof l2, "The file asks for %d engines; an aircraft has 0 to 4.", pln.numen);
+        pln.numen = 0;
+        MACIBM_exitalert("An error occurred during read-in of the aircraft file.", l2,
+                         "The aircraft in question is:", name);
+    }
+    if (pln.numen == 0) pln.entype = 0;
+    pln.pmax = fltscan(name) * con.hptowatt;
+    pln.critalt = fltscan(name) * ft;
+    pln.omegamin = fltscan(name) * con.rpmtorsc;
+    pln.omegamax = fltscan(name) * con.rpmtorsc;
+    pln.omegamingreen = fltscan(name) * con.rpmtorsc;
+    pln.omegamaxgreen = fltscan(name) * con.rpmtorsc;
+    pln.tmax = fltscan(name) * con.lbstontn;
+    pln.spooltime = fltscan(name);
+    pln.facejet = fltscan(name) * con.sftosmtr;
+    pln.burnerinc = fltscan(name) * con.lbstontn;
+    pln.revthrustEQ = bolscan(name);
+    pln.vertcant[0] = fltscan(name);
+    pln.sidecant[0] = fltscan(name);
+    pln.vertcant[1] = fltscan(name);
+    pln.sidecant[1] = fltscan(name);
+    for (int n = pln.is_heli ? 2 : 1; n < 4; n++) {
+        pln.vertcant[n] = pln.vertcant[0];
+        pln.sidecant[n] = pln.sidecant[0];
+    }
+    pln.trotor_rat = fltscan(name);
+    pln.vectEQ = bolscan(name);
+    pln.varpitchEQ = bolscan(name);
+
+    pln.ailnEQ = pln.splrEQ = pln.flapEQ = pln.slatEQ = 0;
+    pln.sbrkEQ = pln.drudEQ = pln.elevEQ = pln.ruddEQ = 0;
+    for (int part = 0; part <= 11; part++) grabapart(102 + part, part);
+
+    checkpoint(114);
+    read_file_name(name);
+    C_to_C(C_s, flap_name);
+    pln.hstabtype = intscan(name);
+    float trim = fltscan(name);
+    pln.flyingstabEQ = std::fabs(trim) > 0.01f && !pln.is_heli;
+    pln.hstbtrimmax = pln.flyingstabEQ ? trim : (pln.is_heli ? 1.0f : 0.5f);
+
+    checkpoint(115);
+    pln.ailn_crat = fltscan(name);
+    pln.elev_crat = fltscan(name);
+    pln.rudd_crat = fltscan(name);
+    pln.splr_crat = fltscan(name);
+    pln.drud_crat = fltscan(name);
+    pln.sbrk_crat = fltscan(name);
+    pln.ailn_up = fltscan(name);
+    pln.ailn_dn = fltscan(name);
+    pln.elev_up = fltscan(name);
+    pln.elev_dn = fltscan(name);
+    pln.rudd_def = fltscan(name);
+    pln.splr_def = fltscan(name);
+    pln.drud_def = fltscan(name);
+    pln.sbrk_def = fltscan(name);
+    slat_alpha_inc = fltscan(name);
+    pln.con_smooth = intscan(name);
+
+    checkpoint(116);
+    pln.fuse_cd = fltscan(name);
+    pln.fusewash = bolscan(name);
+    pln.nace_eq = bolscan(name);
+    pln.misc_eq = bolscan(name);
+    pln.misc_x = fltscan(name) * ft;
+    pln.misc_y = fltscan(name) * ft;
+    pln.misc_z = fltscan(name) * ft;
+    rln(name);
+    rln(name);
+    rln(name);
+    for (int part = 12; part <= 18; part++) {
+        for (int st = 0; st <= 8; st++) {
+            for (int pt = 0; pt <= 7; pt++) {
+                pln.body_x[part][st][pt] = fltscanNOSN(name) * ft;
+                pln.body_y[part][st][pt] = fltscanNOSN(name) * ft;
+                pln.body_z[part][st][pt] = fltscanNOSN(name) * ft;
+                rln(name);
+            }
+        }
+    }
+
+    checkpoint(117);
+    cgx = fltscan(name) * ft;
+    cgz = fltscan(name) * ft;
+    pln.m_empty = fltscan(name) * con.lbstokgs;
+    pln.m_max = fltscan(name) * con.lbstokgs;
+    pln.m_fuel = fltscan(name) * con.lbstokgs;
+    pln.m_jettison = fltscan(name) * con.lbstokgs;
+    check_mass(pln.m_empty, "You have entered an empty weight of zero!", name);
+    check_mass(pln.m_max, "You have entered a maximum weight of zero!", name);
+    pln.jettisonEQ = pln.m_jettison > 0.1f;
+
+    checkpoint(118);
+    pln.gearEQ = bolscan(name);
+    pln.retractEQ = bolscan(name) && pln.gearEQ;
+    pln.skidEQ = bolscan(name);
+    pln.nwsteer = fltscan(name);
+    pln.nwsteerEQ = pln.nwsteer != 0.0f;
+    pln.sgear = fltscan(name) * con.sftosmtr;
+    pln.ngearx = fltscan(name) * ft;
+    pln.ngearz = fltscan(name) * ft;
+    pln.mgearx = fltscan(name) * ft;
+    if (pln.ngearx > pln.mgearx) pln.nwsteer = -pln.nwsteer;
+    pln.mgeary = fltscan(name) * ft;
+    pln.mgearz = fltscan(name) * ft;
+    pln.skidx = fltscan(name) * ft;
+    pln.skidy = fltscan(name) * ft;
+    pln.skidz = fltscan(name) * ft;
+    pln.skidl = fltscan(name) * ft;
+
+    checkpoint(119);
+    pln.jatox = fltscan(name) * ft;
+    pln.jatoz = fltscan(name) * ft;
+    pln.jatotheta = fltscan(name);
+    pln.jatothrust = fltscan(name) * con.lbstontn;
+    pln.jatodur = fltscan(name);
+    pln.jatoEQ = pln.jatodur > 0.1f;
+    pln.stabroll = fltscan(name);
+    pln.ailpitch = fltscan(name);
+    pln.ailflaps = fltscan(name);
+    pln.antiiceEQ = bolscan(name);
+    pln.arrestingEQ = bolscan(name);
+    pln.bitchinbettyEQ = bolscan(name);
+    pln.autosbrkEQ = bolscan(name);
+    pln.autofbrkEQ = bolscan(name);
+    pln.autosweepEQ = bolscan(name);
+    pln.autoslatEQ = bolscan(name);
+    pln.speedbrake_area = fltscan(name) * con.sftosmtr;
+    pln.fbrkEQ = pln.speedbrake_area > 0.01f;
+    pln.chute_area = fltscan(name) * con.sftosmtr;
+    pln.chuteEQ = pln.chute_area > 0.01f;
+
+    checkpoint(120);
+    pln.elevcyclic = fltscan(name);
+    pln.ailncyclic = fltscan(name);
+    pln.puffL = fltscan(name) * con.ftlbtonm;
+    pln.puffM = fltscan(name) * con.ftlbtonm;
+    pln.puffN = fltscan(name) * con.ftlbtonm;
+    pln.puffEQ = pln.puffL > 0.0f || pln.puffM > 0.0f || pln.puffN > 0.0f;
+
+    checkpoint(121);
+    pln.ASloV = fltscan(name);
+    pln.AShiV = fltscan(name);
+    if (pln.AShiV < pln.ASloV + 1.0f) pln.AShiV = pln.ASloV + 1.0f;
+    float* pairs[6][2] = {{&pln.ASmaxp1, &pln.ASp1}, {&pln.ASmaxh1, &pln.ASh1}, {&pln.ASmaxr1, &pln.ASr1},
+                          {&pln.ASmaxp2, &pln.ASp2}, {&pln.ASmaxh2, &pln.ASh2}, {&pln.ASmaxr2, &pln.ASr2}};
+    for (auto& pair : pairs) {
+        *pair[0] = fltscanNOSN(name);
+        *pair[1] = fltscanNOSN(name);
+        rln(name);
+    }
+    pln.collectEQ = pln.is_heli;
+}
+
+// ---- writer ----
+
+// A float converted back to file units carries the single-precision error of the
+// conversion; seven significant digits are all a float holds, so round to them.
+static double file_value(float v, float per_unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v) / static_cast<double>(per_unit));
+    return std::strtod(text, nullptr);
+}
+
+static void put_flt(float v, float per_unit, const char* label)
+{
+    ouf << file_value(v, per_unit) << ' ' << label << '\n';
+}
+
+static void put_int(int v, const char* label) { ouf << v << ' ' << label << '\n'; }
+
+static void put_checkpoint(int number) { ouf << '\n' << number << " checkpoint\n\n"; }
+
+static const char* bare_name(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+static void put_row(const int row[19][8], int part, const char* label)
+{
+    for (int i = 0; i < pln.els[part]; i++) ouf << row[part][i] << ' ';
+    ouf << label << '\n';
+}
+
+static void put_part(int part)
+{
+    float ft = con.fttomtrs;
+    put_checkpoint(102 + part);
+    ouf << bare_name(pln.Rafl0[part]) << '\n' << bare_name(pln.Rafl1[part]) << '\n';
+    ouf << bare_name(pln.Tafl0[part]) << '\n' << bare_name(pln.Tafl1[part]) << '\n';
+    if (part <= 3) {
+        put_int(pln.propdir[part] == -1 ? 1 : 0, "turning sense reversed");
+        put_flt(pln.numblades[part], 1.0f, "blades");
+        put_flt(pln.des_adv[part], ft / 12.0f, "design advance, in");
+        put_flt(pln.des_rpm[part], con.rpmtorsc, "design rpm");
+        put_flt(pln.des_vel[part], con.ktstomsc, "design speed, kt");
+        put_flt(pln.minpitch[part], 1.0f, "minimum pitch, deg");
+        put_flt(pln.maxpitch[part], 1.0f, "maximum pitch, deg");
+    }
+    put_int(pln.sweep1[part], "sweep, deg");
+    put_int(pln.sweep2[part], "swept sweep, deg");
+    put_int(pln.dihed[part], "dihedral, deg");
+    put_flt(pln.semilen[part], ft, "semi-length, ft");
+    put_flt(pln.Croot[part], ft, "root chord, ft");
+    put_flt(pln.Ctip[part], ft, "tip chord, ft");
+    put_flt(pln.xarm[part], ft, "root x, ft");
+    put_flt(pln.yarm[part], ft, "root y, ft");
+    put_flt(pln.zarm[part], ft, "root z, ft");
+    put_int(pln.diffRe[part], "two Reynolds numbers");
+    put_int(pln.diffRT[part], "tip airfoil differs");
+    put_int(pln.varsweepEQ[part], "variable sweep");
+    put_int(pln.els[part], "elements");
+    for (int i = 0; i < pln.els[part]; i++) ouf << file_value(pln.anginc[part][i], 1.0f) << ' ';
+    ouf << "incidence, deg\n";
+    if (part >= 4 && part <= 7) {
+        put_row(pln.ailn, part, "aileron");
+        put_row(pln.splr, part, "spoiler");
+        put_row(pln.flap, part, "flap");
+        put_row(pln.slat, part, "slat");
+        put_row(pln.sbrk, part, "speed brake");
+        put_row(pln.drud, part, "brake rudder");
+    } else if (part == 8 || part == 9) {
+        put_row(pln.elev, part, "elevator");
+        put_row(pln.flap, part, "flap");
+        put_row(pln.slat, part, "slat");
+    } else if (part >= 10) {
+        put_row(pln.rudd, part, "rudder");
+    }
+}
+
+int write_plane_file(const char* path)
+{
+    if (!ouf_open(path, KIND_ANY, ACF_VERSION)) return 0;
+    float ft = con.fttomtrs;
+
+    put_checkpoint(100);
+    put_int(pln.is_heli, "helicopter");
+    ouf << pln.tailnum << '\n';
+    put_int(pln.asi_units, "airspeed units (2 knots)");
+    put_flt(pln.Vso, 1.0f, "Vso");
+    put_flt(pln.Vs, 1.0f, "Vs");
+    put_flt(pln.Vfe, 1.0f, "Vfe");
+    put_flt(pln.Vno, 1.0f, "Vno");
+    put_flt(pln.Vne, 1.0f, "Vne");
+    put_flt(pln.Mmo, 1.0f, "Mmo");
+    put_flt(pln.pex, ft, "pilot eye x, ft");
+    put_flt(pln.pey, ft, "pilot eye y, ft");
+    put_flt(pln.pez, ft, "pilot eye z, ft");
+    put_int(pln.paneltype, "panel type");
+    put_int(pln.radiotype, "radio type");
+    put_int(pln.AStype, "airspeed indicator type");
+    put_int(pln.supptype, "supplementary instrument");
+    put_int(pln.HUDtype, "HUD type");
+    put_int(pln.VVItype, "VVI type");
+    for (int loc = 1; loc <= 8; loc++) {
+        char label[32];
+        std::snprintf(label, sizeof label, "instrument at location %d", loc);
+        put_int(ins_of_loc[loc], label);
+    }
+    put_int(pln.ff_hydraulic, "hydraulic controls");
+    put_int(pln.ff_stickshaker, "stick shaker");
+
+    put_checkpoint(101);
+    put_int(pln.entype, "engine type");
+    put_int(pln.bypass, "bypass");
+    put_int(pln.numen, "engines");
+    put_flt(pln.pmax, con.hptowatt, "power per engine, hp");
+    put_flt(pln.critalt, ft, "critical altitude, ft");
+    put_flt(pln.omegamin, con.rpmtorsc, "idle rpm");
+    put_flt(pln.omegamax, con.rpmtorsc, "maximum rpm");
+    put_flt(pln.omegamingreen, con.rpmtorsc, "green arc low, rpm");
+    put_flt(pln.omegamaxgreen, con.rpmtorsc, "green arc high, rpm");
+    put_flt(pln.tmax, con.lbstontn, "thrust per engine, lb");
+    put_flt(pln.spooltime, 1.0f, "spool time, s");
+    put_flt(pln.facejet, con.sftosmtr, "intake face, sq ft");
+    put_flt(pln.burnerinc, con.lbstontn, "afterburner thrust, lb");
+    put_int(pln.revthrustEQ, "thrust reversers");
+    put_flt(pln.vertcant[0], 1.0f, "engine 1 vertical cant, deg");
+    put_flt(pln.sidecant[0], 1.0f, "engine 1 side cant, deg");
+    put_flt(pln.vertcant[1], 1.0f, "engine 2 vertical cant, deg");
+    put_flt(pln.sidecant[1], 1.0f, "engine 2 side cant, deg");
+    put_flt(pln.trotor_rat, 1.0f, "tail rotor speed ratio");
+    put_int(pln.vectEQ, "vectored thrust");
+    put_int(pln.varpitchEQ, "variable pitch");
+
+    for (int part = 0; part <= 11; part++) put_part(part);
+
+    put_checkpoint(114);
+    ouf << flap_name << '\n';
+    put_int(pln.hstabtype, "tail type (1 stabilator)");
+    put_flt(pln.flyingstabEQ ? pln.hstbtrimmax : 0.0f, 1.0f, "stabiliser trim, deg");
+
+    put_checkpoint(115);
+    put_flt(pln.ailn_crat, 1.0f, "aileron chord ratio");
+    put_flt(pln.elev_crat, 1.0f, "elevator chord ratio");
+    put_flt(pln.rudd_crat, 1.0f, "rudder chord ratio");
+    put_flt(pln.splr_crat, 1.0f, "spoiler chord ratio");
+    put_flt(pln.drud_crat, 1.0f, "brake rudder chord ratio");
+    put_flt(pln.sbrk_crat, 1.0f, "speed brake chord ratio");
+    put_flt(pln.ailn_up, 1.0f, "aileron up, deg");
+    put_flt(pln.ailn_dn, 1.0f, "aileron down, deg");
+    put_flt(pln.elev_up, 1.0f, "elevator up, deg");
+    put_flt(pln.elev_dn, 1.0f, "elevator down, deg");
+    put_flt(pln.rudd_def, 1.0f, "rudder, deg");
+    put_flt(pln.splr_def, 1.0f, "spoiler, deg");
+    put_flt(pln.drud_def, 1.0f, "brake rudder, deg");
+    put_flt(pln.sbrk_def, 1.0f, "speed brake, deg");
+    put_flt(slat_alpha_inc, 1.0f, "slat stall-angle increment, deg");
+    put_int(pln.con_smooth, "control effectiveness law");
+
+    put_checkpoint(116);
+    put_flt(pln.fuse_cd, 1.0f, "fuselage drag coefficient");
+    put_int(pln.fusewash, "fuselage in propwash");
+    put_int(pln.nace_eq, "nacelles");
+    put_int(pln.misc_eq, "miscellaneous body");
+    put_flt(pln.misc_x, ft, "miscellaneous body x, ft");
+    put_flt(pln.misc_y, ft, "miscellaneous body y, ft");
+    put_flt(pln.misc_z, ft, "miscellaneous body z, ft");
+    ouf << "body sections: fuselage, nacelles 1 to 4, miscellaneous left and right\n";
+    ouf << "9 stations of 8 points each, top (0) round the right side to the bottom (4) and up the left\n";
+    ouf << "x y z, ft\n";
+    for (int part = 12; part <= 18; part++) {
+        for (int st = 0; st <= 8; st++) {
+            for (int pt = 0; pt <= 7; pt++) {
+                ouf << file_value(pln.body_x[part][st][pt], ft) << ' ' << file_value(pln.body_y[part][st][pt], ft)
+                    << ' ' << file_value(pln.body_z[part][st][pt], ft) << '\n';
+            }
+        }
+    }
+
+    put_checkpoint(117);
+    put_flt(cgx, ft, "centre of gravity x, ft");
+    put_flt(cgz, ft, "centre of gravity z, ft");
+    put_flt(pln.m_empty, con.lbstokgs, "empty weight, lb");
+    put_flt(pln.m_max, con.lbstokgs, "maximum weight, lb");
+    put_flt(pln.m_fuel, con.lbstokgs, "fuel, lb");
+    put_flt(pln.m_jettison, con.lbstokgs, "jettisonable load, lb");
+
+    put_checkpoint(118);
+    put_int(pln.gearEQ, "wheels");
+    put_int(pln.retractEQ, "retractable");
+    put_int(pln.skidEQ, "skids");
+    put_flt(pln.ngearx > pln.mgearx ? -pln.nwsteer : pln.nwsteer, 1.0f, "steering, deg");
+    put_flt(pln.sgear, con.sftosmtr, "gear drag area, sq ft");
+    put_flt(pln.ngearx, ft, "steerable wheel x, ft");
+    put_flt(pln.ngearz, ft, "steerable wheel z, ft");
+    put_flt(pln.mgearx, ft, "main gear x, ft");
+    put_flt(pln.mgeary, ft, "main gear y, ft");
+    put_flt(pln.mgearz, ft, "main gear z, ft");
+    put_flt(pln.skidx, ft, "skid front x, ft");
+    put_flt(pln.skidy, ft, "skid y, ft");
+    put_flt(pln.skidz, ft, "skid z, ft");
+    put_flt(pln.skidl, ft, "skid length, ft");
+
+    put_checkpoint(119);
+    put_flt(pln.jatox, ft, "JATO x, ft");
+    put_flt(pln.jatoz, ft, "JATO z, ft");
+    put_flt(pln.jatotheta, 1.0f, "JATO angle, deg");
+    put_flt(pln.jatothrust, con.lbstontn, "JATO thrust, lb");
+    put_flt(pln.jatodur, 1.0f, "JATO duration, s");
+    put_flt(pln.stabroll, 1.0f, "stabiliser roll share");
+    put_flt(pln.ailpitch, 1.0f, "aileron pitch share");
+    put_flt(pln.ailflaps, 1.0f, "aileron flap share");
+    put_int(pln.antiiceEQ, "anti-ice");
+    put_int(pln.arrestingEQ, "arresting hook");
+    put_int(pln.bitchinbettyEQ, "spoken warnings");
+    put_int(pln.autosbrkEQ, "automatic speed brakes");
+    put_int(pln.autofbrkEQ, "automatic wheel brakes");
+    put_int(pln.autosweepEQ, "automatic sweep");
+    put_int(pln.autoslatEQ, "automatic slats");
+    put_flt(pln.speedbrake_area, con.sftosmtr, "speed brake area, sq ft");
+    put_flt(pln.chute_area, con.sftosmtr, "drag chute area, sq ft");
+
+    put_checkpoint(120);
+    put_flt(pln.elevcyclic, 1.0f, "pitch cyclic, deg");
+    put_flt(pln.ailncyclic, 1.0f, "roll cyclic, deg");
+    put_flt(pln.puffL, con.ftlbtonm, "roll puffer, ft lb");
+    put_flt(pln.puffM, con.ftlbtonm, "pitch puffer, ft lb");
+    put_flt(pln.puffN, con.ftlbtonm, "yaw puffer, ft lb");
+
+    put_checkpoint(121);
+    put_flt(pln.ASloV, 1.0f, "stability blend low speed");
+    put_flt(pln.AShiV, 1.0f, "stability blend high speed");
+    const float pairs[6][2] = {{pln.ASmaxp1, pln.ASp1}, {pln.ASmaxh1, pln.ASh1}, {pln.ASmaxr1, pln.ASr1},
+                               {pln.ASmaxp2, pln.ASp2}, {pln.ASmaxh2, pln.ASh2}, {pln.ASmaxr2, pln.ASr2}};
+    const char* labels[6] = {"low-speed pitch rate, gain", "low-speed yaw rate, gain", "low-speed roll rate, gain",
+                             "high-speed alpha, gain", "high-speed beta, gain", "high-speed roll rate, gain"};
+    for (int k = 0; k < 6; k++)
+        ouf << file_value(pairs[k][0], 1.0f) << ' ' << file_value(pairs[k][1], 1.0f) << ' ' << labels[k] << '\n';
+    ouf.close();
+    return ouf.good() ? 1 : 0;
+}
+
+}  // namespace sylvair

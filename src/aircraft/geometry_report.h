@@ -1,0 +1,10 @@
+// geometry_report.h -- writing the aircraft's geometry report to "Sylvair.out" (trk)
+// and, for the header, to "Sylvair.box" (bbx) as well.
+#pragma once
+
+namespace sylvair {
+
+void trk_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void bbx_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace sylvair

@@ -1,0 +1,235 @@
+// record_file.cpp -- the record-format reader and writer shared by every data file: header,
+// value lines, rows, strings and checkpoints, in text (any terminator) or binary (either
+// byte order).  Writes inf, ouf and their mode flags.
+#include "aircraft/record_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "platform/platform.h"
+
+namespace sylvair {
+
+std::ifstream inf;
+std::ofstream ouf;
+int inf_is_bin;
+int rev_inf_bin;
+char x_eln = '\n';
+
+[[noreturn]] static void scan_error(const char* place, const char* name)
+{
+    MACIBM_exitalert("File-scanning error!", place, "file:", name);
+}
+
+// One raw 4-byte value of a binary file, in the host's order.
+static void read_bin4(void* p, const char* place, const char* name)
+{
+    inf.read(static_cast<char*>(p), 4);
+    if (!inf) scan_error(place, name);
+    if (rev_inf_bin) rev_byte_order(p);
+}
+
+int inf_open(const char* path, int kind, int version, int must_match)
+{
+    inf.clear();
+    if (inf.is_open()) inf.close();
+    inf.clear();
+    inf_is_bin = kind == KIND_BINARY;
+    inf.open(path, inf_is_bin ? std::ios::in | std::ios::binary : std::ios::in);
+    if (!inf.good()) return 0;
+    char first = 0;
+    if (inf_is_bin) {
+        if (!inf.get(first) || (first != 'a' && first != 'i')) return 0;
+    } else {
+        if (!inf.get(first) || !inf.get(x_eln)) return 0;
+        if (first != 'A' && first != 'I') return 0;
+        // A file written with CR LF line ends reads as the platform's text mode would:
+        // the pair is one newline.
+        if (x_eln == '\r' && inf.peek() == '\n') x_eln = static_cast<char>(inf.get());
+    }
+    if (first == 'a') rev_inf_bin = 1;
+    if (first == 'i') rev_inf_bin = 0;
+    if (intscan(path) != version) {
+        if (must_match)
+            MACIBM_exitalert("The following file is the wrong version for this version of Sylvair:", path,
+                             "Throw that file away. You should only use the files that came with the program.",
+                             "You may have to re-install Sylvair from the CD.");
+        return 0;
+    }
+    return inf.good() ? 1 : 0;
+}
+
+int ouf_open(const char* path, int kind, int version)
+{
+    ouf.clear();
+    if (ouf.is_open()) ouf.close();
+    ouf.clear();
+    if (kind == KIND_BINARY) {
+        ouf.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
+        unsigned char head[5] = {'i', 0, 0, 0, 0};
+        auto v = static_cast<std::uint32_t>(version);
+        for (int k = 0; k < 4; k++) head[1 + k] = static_cast<unsigned char>(v >> (8 * k));
+        ouf.write(reinterpret_cast<const char*>(head), 5);
+    } else {
+        ouf.open(path, std::ios::out | std::ios::trunc);
+        ouf.setf(std::ios::fixed, std::ios::floatfield);
+        ouf << "I\n" << version << " version\n";
+    }
+    if (!ouf.good()) {
+        MACIBM_alert("I could not save the file! Could your disk be full?", path,
+                     "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
+                     "Try alt-tab to put this app in the background and then flag the file as NOT read-only in Windows.",
+                     0);
+        return 0;
+    }
+    return 1;
+}
+
+void rln(const char* name)
+{
+    if (inf_is_bin) return;
+    char held = x_eln == 'x' ? 'y' : 'x';  // anything but the terminator
+    while (held != x_eln && !inf.fail()) {
+        if (!inf.get(held)) scan_error("rln middle", name);
+    }
+    if (inf.fail()) scan_error("rln finish", name);
+}
+
+int intscanNOSN(const char* name)
+{
+    int v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "intscanNOSN", name);
+        return v;
+    }
+    inf >> v;
+    if (inf.fail()) scan_error("intscanNOSN", name);
+    return v;
+}
+
+float fltscanNOSN(const char* name)
+{
+    float v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "fltscanNOSN", name);
+        return v;
+    }
+    inf >> v;
+    if (inf.fail()) scan_error("fltscanNOSN", name);
+    return v;
+}
+
+int bolscanNOSN(const char* name)
+{
+    int v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "bolscanNOSN", name);
+        return v == 1;
+    }
+    inf >> v;
+    if (inf.fail()) scan_error("bolscanNOSN", name);
+    return v == 1;
+}
+
+int intscan(const char* name)
+{
+    int v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "intscan", name);
+        return v;
+    }
+    inf >> v;
+    rln(name);
+    if (inf.fail()) scan_error("intscan", name);
+    return v;
+}
+
+float fltscan(const char* name)
+{
+    float v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "fltscan", name);
+        return v;
+    }
+    inf >> v;
+    rln(name);
+    if (inf.fail()) scan_error("fltscan", name);
+    return v;
+}
+
+int bolscan(const char* name)
+{
+    int v = 0;
+    if (inf_is_bin) {
+        read_bin4(&v, "bolscan", name);
+        return v == 1;
+    }
+    inf >> v;
+    rln(name);
+    if (inf.fail()) scan_error("bolscan", name);
+    return v == 1;
+}
+
+void stringscan(char* buffer, const char* name, int size)
+{
+    if (inf_is_bin || size < 2) return;
+    int at = 0;
+    char held = 0;
+    while (held != x_eln) {
+        if (!inf.get(held)) scan_error("stringscan", name);
+        buffer[at] = held;
+        at = intlim(at + 1, 0, size - 1);
+    }
+    buffer[at - 1] = 0;
+    // A CR LF line read with the newline as terminator keeps no CR.
+    if (x_eln == '\n' && at >= 2 && buffer[at - 2] == '\r') buffer[at - 2] = 0;
+}
+
+void checkpoint(int number)
+{
+    rln(pln.C_file);
+    int got = intscan(pln.C_file);
+    if (got == number) {
+        rln(pln.C_file);
+        return;
+    }
+    char third[400];
+    std::snprintf(third, sizeof third, "Wanted checkpoint %d, but got point %d.", number, got);
+    MACIBM_exitalert("An error occurred during read-in of the aircraft file.",
+                     "Either the file has been corrupted,or it is not really an aircraft file.", third, "");
+}
+
+void rev_byte_order(void* p)
+{
+    auto* b = static_cast<unsigned char*>(p);
+    unsigned char t = b[0];
+    b[0] = b[3];
+    b[3] = t;
+    t = b[1];
+    b[1] = b[2];
+    b[2] = t;
+}
+
+// Appends text at out[at], keeping the whole path within 400 bytes.
+static void append_path(char* out, int& at, const char* text)
+{
+    for (; *text && at < 399; text++) out[at++] = *text;
+    out[at] = 0;
+}
+
+void ap_dir(const char* folder, const char* name, char* out)
+{
+    int at = 0;
+    out[0] = 0;
+    append_path(out, at, app_path);
+    if (folder[0]) {
+        append_path(out, at, folder);
+        append_path(out, at, "/");
+    }
+    append_path(out, at, name);
+}
+
+}  // namespace sylvair

@@ -1,0 +1,40 @@
+// record_file.h -- the one input stream and one output stream of the program, the scanners of
+// the record format (value lines, rows, strings, checkpoints; text or binary) and ap_dir.
+#pragma once
+
+#include <fstream>
+
+namespace sylvair {
+
+constexpr int KIND_AIRFOIL = 301;
+constexpr int KIND_FLAP = 302;
+constexpr int KIND_SITUATION = 305;
+constexpr int KIND_AIRCRAFT = 306;
+constexpr int KIND_ANY = 307;     // text mode for inf_open and ouf_open
+constexpr int KIND_BINARY = 308;  // binary mode for inf_open and ouf_open
+
+extern std::ifstream inf;   // the one input file
+extern std::ofstream ouf;   // the one output file
+extern int inf_is_bin;      // 1 while the open input file is binary
+extern int rev_inf_bin;     // 1 when the binary file stores values most significant byte first
+extern char x_eln;          // line terminator of the open text file
+
+// Opens path into inf and checks its header; 0 when missing, unrecognised or (must_match 0)
+// of another version.  With must_match 1 another version ends the program.
+int inf_open(const char* path, int kind, int version, int must_match);
+// Creates path, writes the header; 0 (after an alert) when it cannot be written.
+int ouf_open(const char* path, int kind, int version);
+
+void rln(const char* name);             // skip to the end of the current line
+int intscan(const char* name);          // one value, then the rest of its line
+float fltscan(const char* name);
+int bolscan(const char* name);          // 1 only when the value is 1
+int intscanNOSN(const char* name);      // one value, the line stays open
+float fltscanNOSN(const char* name);
+int bolscanNOSN(const char* name);
+void stringscan(char* buffer, const char* name, int size);  // the rest of the line
+void checkpoint(int number);            // fatal when the checkpoint carries another number
+void rev_byte_order(void* p);           // reverses 4 bytes in place
+void ap_dir(const char* folder, const char* name, char* out);  // app_path + folder/ + name
+
+}  // namespace sylvair
