@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include "aircraft/aircraft_state.h"
+#include "aircraft/record_file.h"
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/records.h"
@@ -48,7 +51,7 @@ struct option_row {
 
 #define OPT(field) offsetof(batch_options, field)
 static const option_row option_table[] = {
-    {"--aircraft", ARG_TEXT, OPT(aircraft), 0, 0, 0},
+    {"--aircraft", ARG_TEXT, OPT(aircraft), 0, 0, 1},
     {"--airport", ARG_TEXT, OPT(airport), 0, 0, 0},
     {"--runway", ARG_INT, OPT(runway), 0, 5, 0},
     {"--start", ARG_TEXT, OPT(start), 0, 0, 0},
@@ -156,6 +159,18 @@ void trace_row(std::FILE* f)
                  flt.m_fuel, flt.onsurface, 0);
 }
 
+// An aircraft file as given, or by name in the program's "Aircraft" folder.
+void choose_aircraft(const char* name)
+{
+    char path[400];
+    C_to_C(name, path);
+    if (!std::filesystem::is_regular_file(path)) ap_dir("Aircraft", name, path);
+    if (!std::filesystem::is_regular_file(path)) fail("no such aircraft file: ", name);
+    C_to_C(path, pln.C_path);
+    const char* slash = std::strrchr(path, '/');
+    C_to_C(slash ? slash + 1 : path, pln.C_file);
+}
+
 }  // namespace
 }  // namespace sylvair
 
@@ -180,6 +195,7 @@ int main(int argc, char** argv)
 
     clear_records();
     if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
+    if (o.aircraft[0]) choose_aircraft(o.aircraft);
     simulate_start();
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "aircraft/aircraft_file.h"
 #include "aircraft/aircraft_state.h"
@@ -112,6 +114,24 @@ static void slat_effects()
                    static_cast<double>(100.0f * pln.slat_effect[part]));
         trk_printf("Full slat deployment will also change the lift coefficient by the same amount (keeping the lift SLOPE the same).\n");
     }
+}
+
+int default_aircraft()
+{
+    char folder[400];
+    ap_dir("", "Aircraft", folder);
+    std::error_code ec;
+    std::string first;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".acf") == 0 && name.size() < 400 &&
+            (first.empty() || name < first))
+            first = name;
+    }
+    if (first.empty()) return 0;
+    C_to_C(first.c_str(), pln.C_file);
+    ap_dir("Aircraft", pln.C_file, pln.C_path);
+    return 1;
 }
 
 void load_plane()

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
 #include "atc/atc_state.h"
 #include "core/helpers.h"
@@ -84,6 +85,8 @@ void simulate_start()
     slow_warning_shown = 0;
     passes_measured = 0;
     initgen();
+    // The aircraft named by the preferences, else the default one of the program folder.
+    if (pln.C_path[0] || default_aircraft()) load_plane();
     msc.ready_to_update = 1;
     frame_clock = MACIBM_clock();
     mouse_down_time = frame_clock;
