@@ -9,21 +9,24 @@
 
 namespace sylvair {
 
+static void report(std::FILE* f, const char* format, va_list args)
+{
+    if (f) std::vfprintf(f, format, args);
+}
+
 void trk_printf(const char* format, ...)
 {
-    if (!sylvair_out) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(sylvair_out, format, args);
+    report(sylvair_out, format, args);
     va_end(args);
 }
 
 void bbx_printf(const char* format, ...)
 {
-    if (!sylvair_box) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(sylvair_box, format, args);
+    report(sylvair_box, format, args);
     va_end(args);
 }
 

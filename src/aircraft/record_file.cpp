@@ -98,80 +98,28 @@ void rln(const char* name)
     if (inf.fail()) scan_error("rln finish", name);
 }
 
-int intscanNOSN(const char* name)
+// One number: a 4-byte value in a binary file; in a text file formatted input, then (for the
+// line reads) the rest of the line.  A failed read ends the program naming place.
+template <typename T>
+static T read_value(const char* place, const char* name, int whole_line)
 {
-    int v = 0;
+    T v = 0;
     if (inf_is_bin) {
-        read_bin4(&v, "intscanNOSN", name);
+        read_bin4(&v, place, name);
         return v;
     }
     inf >> v;
-    if (inf.fail()) scan_error("intscanNOSN", name);
+    if (whole_line) rln(name);
+    if (inf.fail()) scan_error(place, name);
     return v;
 }
 
-float fltscanNOSN(const char* name)
-{
-    float v = 0;
-    if (inf_is_bin) {
-        read_bin4(&v, "fltscanNOSN", name);
-        return v;
-    }
-    inf >> v;
-    if (inf.fail()) scan_error("fltscanNOSN", name);
-    return v;
-}
-
-int bolscanNOSN(const char* name)
-{
-    int v = 0;
-    if (inf_is_bin) {
-        read_bin4(&v, "bolscanNOSN", name);
-        return v == 1;
-    }
-    inf >> v;
-    if (inf.fail()) scan_error("bolscanNOSN", name);
-    return v == 1;
-}
-
-int intscan(const char* name)
-{
-    int v = 0;
-    if (inf_is_bin) {
-        read_bin4(&v, "intscan", name);
-        return v;
-    }
-    inf >> v;
-    rln(name);
-    if (inf.fail()) scan_error("intscan", name);
-    return v;
-}
-
-float fltscan(const char* name)
-{
-    float v = 0;
-    if (inf_is_bin) {
-        read_bin4(&v, "fltscan", name);
-        return v;
-    }
-    inf >> v;
-    rln(name);
-    if (inf.fail()) scan_error("fltscan", name);
-    return v;
-}
-
-int bolscan(const char* name)
-{
-    int v = 0;
-    if (inf_is_bin) {
-        read_bin4(&v, "bolscan", name);
-        return v == 1;
-    }
-    inf >> v;
-    rln(name);
-    if (inf.fail()) scan_error("bolscan", name);
-    return v == 1;
-}
+int intscanNOSN(const char* name) { return read_value<int>("intscanNOSN", name, 0); }
+float fltscanNOSN(const char* name) { return read_value<float>("fltscanNOSN", name, 0); }
+int bolscanNOSN(const char* name) { return read_value<int>("bolscanNOSN", name, 0) == 1; }
+int intscan(const char* name) { return read_value<int>("intscan", name, 1); }
+float fltscan(const char* name) { return read_value<float>("fltscan", name, 1); }
+int bolscan(const char* name) { return read_value<int>("bolscan", name, 1) == 1; }
 
 void stringscan(char* buffer, const char* name, int size)
 {
