@@ -17,6 +17,8 @@
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "render/render_state.h"
+#include "systems/control_laws.h"
+#include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -88,6 +90,10 @@ void simulate_start()
     // The aircraft named by the preferences, else the default one of the program folder.
     if (pln.C_path[0] || default_aircraft()) load_plane();
     msc.ready_to_update = 1;
+    if (MACIBM_initjoy())
+        MACIBM_alert("Center the trim on your joystick.", "Get your feet off the rudder pedals if you have them.", "",
+                     "Push the 'OK' button below, and don't touch your joystick or pedals for a few seconds.", 0);
+    cal_stick();
     frame_clock = MACIBM_clock();
     mouse_down_time = frame_clock;
 }
@@ -164,6 +170,8 @@ void simulate_pass()
     msc.cntr++;
     if (msc.cntr > CNTR_WRAP) msc.cntr = 0;
     passes_measured++;
+
+    control();
 
     if (msc.cntr % 10 == 0) adapt_frame_period();
 

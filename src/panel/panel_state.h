@@ -37,6 +37,13 @@ struct inststruct {
 struct navstruct {
     int radout;                  // audio selection: 0, 1 NAV; 2, 3 COM; 4 ADF
     int tran1, tran2, tran3, tran4;  // transponder code digits 0..7
+    float ilscrs[2];             // deg true, localizer course of NAV 0 / NAV 1
+    int ilsgs[2];                // 9 VOR; else localizer with glide-slope angle deg (3, or 0 without)
+    float hdef[2];               // deg, lateral deviation -5..5 (NAV 0 with a GPS: cross-track)
+    float vdef[2];               // deg above the glide path, -2..2
+    float gps_lock_crs;          // deg true, course to the GPS waypoint when it was locked
+    float obs[2];                // deg magnetic, selected course of each NAV receiver
+    int hdsel;                   // deg true, heading bug
 };
 
 static_assert(std::is_trivially_copyable_v<inststruct>);

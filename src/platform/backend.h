@@ -25,4 +25,32 @@ void backend_close();
 // Ends the process; lines holds the exit message (all null for a normal exit).
 [[noreturn]] void backend_exit(const char* const lines[4]);
 
+// One joystick reading in the game-port layout: unsigned axes 0..65535 with the centre at
+// 32767, bit k of buttons set while button k + 1 is down, the hat in hundredths of a degree
+// clockwise from forward (JOY_POV_CENTRED when released).
+constexpr unsigned JOY_POV_CENTRED = 65535;
+struct joystick_reading {
+    unsigned x, y, z, r;           // roll, pitch, throttle, rudder axes
+    unsigned buttons;
+    unsigned pov;
+};
+int backend_joystick_count();                               // devices attached
+int backend_joystick_read(int index, joystick_reading& r);  // 0 when the device does not answer
+
+// Force feedback of the stick in use. Strengths 0..100, offsets -100..100, frequencies in Hz,
+// directions in degrees clockwise from forward, durations in ms.
+enum haptic_effect {
+    HAPTIC_SPRING_X,     // a = centre offset, b, c = strengths right and left of it
+    HAPTIC_SPRING_Y,     // a = centre offset, b, c = strengths aft and forward of it
+    HAPTIC_VIBRATION_X,  // a, b = strengths each way, c = frequency
+    HAPTIC_VIBRATION_Y,
+    HAPTIC_BUFFETING,    // a = strength
+    HAPTIC_JOLT,         // a = strength, b = direction, c = duration (plays once)
+    HAPTIC_EFFECTS       // for backend_haptic_stop: every effect
+};
+int backend_haptic_open(int index);  // 1 when joystick index has force feedback
+void backend_haptic_play(int effect, int a, int b, int c);  // starts or updates one effect
+void backend_haptic_stop(int effect);
+void backend_haptic_close();
+
 }  // namespace sylvair

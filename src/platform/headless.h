@@ -1,5 +1,6 @@
 // headless.h -- test and batch hooks of the headless backend: the fake clock, scripted
-// events, the recorded alerts and the exit routine that throws in tests.
+// events, the recorded alerts, the exit routine that throws in tests, and a fake joystick
+// with a recording force-feedback stick.
 #pragma once
 
 #include "platform/backend.h"
@@ -20,5 +21,18 @@ void headless_push_event(const platform_event& ev);
 int headless_alert_count();
 const char* headless_last_alert(int line);  // line 0..3 of the last alert
 int headless_present_count();
+
+// The fake joysticks: how many are attached, whether each answers and what it reads.
+void headless_set_joysticks(int count);
+void headless_set_joystick(int index, int answers, const joystick_reading& r);
+// Force feedback of the fake stick: whether joystick 0 has it, and what it was last told.
+struct headless_haptic_record {
+    int open;                        // the stick is open for effects
+    int playing[HAPTIC_EFFECTS];     // effect running
+    int args[HAPTIC_EFFECTS][3];     // last a, b, c of each effect
+    int plays;                       // effects started or updated so far
+};
+void headless_set_haptic(int has_haptics);
+const headless_haptic_record& headless_haptic();
 
 }  // namespace sylvair

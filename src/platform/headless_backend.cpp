@@ -1,5 +1,6 @@
 // headless_backend.cpp -- the backend without a display: the screen stays in memory, the
-// clock moves only when told, events come from a script and alerts are printed.
+// clock moves only when told, events come from a script and alerts are printed; joysticks
+// and force feedback are fakes the tests set up.
 #include "platform/headless.h"
 
 #include <cstdio>
@@ -16,6 +17,11 @@ static int queue_head, queue_tail;
 static int alerts;
 static char last_alert[4][400];
 static int presents;
+static int joysticks;
+static int joystick_answers[2];
+static joystick_reading joystick_state[2];
+static int has_haptics;
+static headless_haptic_record haptic;
 
 int backend_open(const char*) { return 1; }
 int backend_interactive() { return 0; }
@@ -42,7 +48,8 @@ int backend_next_event(platform_event& ev)
 
 long backend_clock_ms() { return clock_ms; }
 void backend_yield() { clock_ms++; }
-void backend_close() {}
+// Program exit clears the stick's forces and closes it.
+void backend_close() { backend_haptic_close(); }
 
 void backend_exit(const char* const lines[4])
 {
@@ -71,5 +78,55 @@ void headless_push_event(const platform_event& ev)
 int headless_alert_count() { return alerts; }
 const char* headless_last_alert(int line) { return last_alert[line & 3]; }
 int headless_present_count() { return presents; }
+
+int backend_joystick_count() { return joysticks; }
+
+int backend_joystick_read(int index, joystick_reading& r)
+{
+    if (index < 0 || index > 1 || index >= joysticks || !joystick_answers[index]) return 0;
+    r = joystick_state[index];
+    return 1;
+}
+
+int backend_haptic_open(int index)
+{
+    haptic = headless_haptic_record{};
+    haptic.open = index == 0 && has_haptics;
+    return haptic.open;
+}
+
+void backend_haptic_play(int effect, int a, int b, int c)
+{
+    if (!haptic.open || effect < 0 || effect >= HAPTIC_EFFECTS) return;
+    haptic.playing[effect] = effect != HAPTIC_JOLT;  // a jolt plays once and ends
+    haptic.args[effect][0] = a;
+    haptic.args[effect][1] = b;
+    haptic.args[effect][2] = c;
+    haptic.plays++;
+}
+
+void backend_haptic_stop(int effect)
+{
+    for (int k = 0; k < HAPTIC_EFFECTS; k++)
+        if (effect == k || effect == HAPTIC_EFFECTS) haptic.playing[k] = 0;
+}
+
+void backend_haptic_close()
+{
+    backend_haptic_stop(HAPTIC_EFFECTS);
+    haptic.open = 0;
+}
+
+void headless_set_joysticks(int count) { joysticks = count; }
+
+void headless_set_joystick(int index, int answers, const joystick_reading& r)
+{
+    if (index < 0 || index > 1) return;
+    joystick_answers[index] = answers;
+    joystick_state[index] = r;
+}
+
+void headless_set_haptic(int has) { has_haptics = has; }
+const headless_haptic_record& headless_haptic() { return haptic; }
 
 }  // namespace sylvair

@@ -1,5 +1,6 @@
 // sdl_backend.cpp -- the backend on SDL2: one window showing the 800 x 604 logical screen
-// scaled by a whole factor, converted through the palette at each present; mouse, keys, clock.
+// scaled by a whole factor, converted through the palette at each present; mouse, keys, clock,
+// joysticks and the force-feedback stick.
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,6 +15,10 @@ static SDL_Window* window;
 static SDL_Renderer* renderer;
 static SDL_Texture* texture;
 static Uint32 rgb_screen[SCREEN_H * SCREEN_W];
+static SDL_Joystick* sticks[2];
+static SDL_Haptic* haptic;
+static int effect_id[HAPTIC_EFFECTS];   // SDL effect of each kind, -1 before its first use
+static SDL_HapticEffect effect[HAPTIC_EFFECTS];
 
 // The largest whole scale of the logical screen that fits the desktop.
 static int pick_scale()
@@ -114,8 +119,156 @@ int backend_next_event(platform_event& ev)
 long backend_clock_ms() { return static_cast<long>(SDL_GetTicks64()); }
 void backend_yield() { SDL_Delay(1); }
 
+int backend_joystick_count()
+{
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return 0;
+        SDL_JoystickEventState(SDL_IGNORE);  // read by polling, kept out of the event queue
+    }
+    int n = SDL_NumJoysticks();
+    return n < 0 ? 0 : n;
+}
+
+// SDL axis -32768..32767 to the game-port range 0..65535; a missing axis rests at the centre.
+static unsigned port_axis(SDL_Joystick* j, int axis)
+{
+    if (axis >= SDL_JoystickNumAxes(j)) return 32767;
+    return static_cast<unsigned>(SDL_JoystickGetAxis(j, axis) + 32768);
+}
+
+static unsigned port_hat(SDL_Joystick* j)
+{
+    if (SDL_JoystickNumHats(j) < 1) return JOY_POV_CENTRED;
+    switch (SDL_JoystickGetHat(j, 0)) {
+    case SDL_HAT_UP: return 0;
+    case SDL_HAT_RIGHTUP: return 4500;
+    case SDL_HAT_RIGHT: return 9000;
+    case SDL_HAT_RIGHTDOWN: return 13500;
+    case SDL_HAT_DOWN: return 18000;
+    case SDL_HAT_LEFTDOWN: return 22500;
+    case SDL_HAT_LEFT: return 27000;
+    case SDL_HAT_LEFTUP: return 31500;
+    default: return JOY_POV_CENTRED;
+    }
+}
+
+int backend_joystick_read(int index, joystick_reading& r)
+{
+    if (index < 0 || index > 1 || index >= backend_joystick_count()) return 0;
+    SDL_Joystick*& j = sticks[index];
+    if (j && !SDL_JoystickGetAttached(j)) {
+        SDL_JoystickClose(j);
+        j = nullptr;
+    }
+    if (!j) j = SDL_JoystickOpen(index);
+    if (!j) return 0;
+    SDL_JoystickUpdate();
+    r.x = port_axis(j, 0);
+    r.y = port_axis(j, 1);
+    r.z = port_axis(j, 2);
+    r.r = port_axis(j, 3);
+    r.buttons = 0;
+    int buttons = SDL_JoystickNumButtons(j);
+    for (int b = 0; b < buttons && b < 12; b++)  // the program knows twelve buttons
+        if (SDL_JoystickGetButton(j, b)) r.buttons |= 1u << b;
+    r.pov = port_hat(j);
+    return 1;
+}
+
+int backend_haptic_open(int index)
+{
+    backend_haptic_close();
+    if (index < 0 || index > 1 || !sticks[index]) return 0;
+    if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return 0;
+    if (!SDL_JoystickIsHaptic(sticks[index])) return 0;
+    haptic = SDL_HapticOpenFromJoystick(sticks[index]);
+    for (int k = 0; k < HAPTIC_EFFECTS; k++) {
+        effect_id[k] = -1;
+        effect[k] = SDL_HapticEffect{};
+    }
+    return haptic != nullptr;
+}
+
+static Sint16 level(int strength) { return static_cast<Sint16>(strength * 32767 / 100); }
+
+static void periodic(SDL_HapticEffect& e, int strength, int hz, int dx, int dy)
+{
+    e.type = SDL_HAPTIC_SINE;
+    e.periodic.direction.type = SDL_HAPTIC_CARTESIAN;
+    e.periodic.direction.dir[0] = dx;
+    e.periodic.direction.dir[1] = dy;
+    e.periodic.length = SDL_HAPTIC_INFINITY;
+    e.periodic.period = static_cast<Uint16>(1000 / (hz < 1 ? 1 : hz));
+    e.periodic.magnitude = level(strength);
+}
+
+void backend_haptic_play(int effect_kind, int a, int b, int c)
+{
+    if (!haptic || effect_kind < 0 || effect_kind >= HAPTIC_EFFECTS) return;
+    // Both spring axes live in one condition effect.
+    int slot = effect_kind == HAPTIC_SPRING_Y ? HAPTIC_SPRING_X : effect_kind;
+    SDL_HapticEffect& e = effect[slot];
+    unsigned needs = SDL_HAPTIC_SINE;
+    switch (effect_kind) {
+    case HAPTIC_SPRING_X:
+    case HAPTIC_SPRING_Y: {
+        int axis = effect_kind == HAPTIC_SPRING_X ? 0 : 1;
+        needs = SDL_HAPTIC_SPRING;
+        e.type = SDL_HAPTIC_SPRING;
+        e.condition.length = SDL_HAPTIC_INFINITY;
+        e.condition.center[axis] = level(a);
+        e.condition.right_coeff[axis] = level(b);
+        e.condition.left_coeff[axis] = level(c);
+        e.condition.right_sat[axis] = e.condition.left_sat[axis] = 0xffff;
+        break;
+    }
+    case HAPTIC_VIBRATION_X: periodic(e, a, c, 1, 0); break;
+    case HAPTIC_VIBRATION_Y: periodic(e, a, c, 0, 1); break;
+    case HAPTIC_BUFFETING: periodic(e, a, 12, 1, 1); break;
+    case HAPTIC_JOLT:
+        needs = SDL_HAPTIC_CONSTANT;
+        e.type = SDL_HAPTIC_CONSTANT;
+        e.constant.direction.type = SDL_HAPTIC_POLAR;
+        e.constant.direction.dir[0] = b * 100;
+        e.constant.length = static_cast<Uint32>(c);
+        e.constant.level = level(a);
+        break;
+    default: break;
+    }
+    if (!(SDL_HapticQuery(haptic) & needs)) return;  // the stick cannot make this effect
+    if (effect_id[slot] < 0)
+        effect_id[slot] = SDL_HapticNewEffect(haptic, &e);
+    else
+        SDL_HapticUpdateEffect(haptic, effect_id[slot], &e);
+    if (effect_id[slot] >= 0) SDL_HapticRunEffect(haptic, effect_id[slot], 1);
+}
+
+void backend_haptic_stop(int effect_kind)
+{
+    if (!haptic) return;
+    if (effect_kind == HAPTIC_EFFECTS) {
+        SDL_HapticStopAll(haptic);
+        return;
+    }
+    int slot = effect_kind == HAPTIC_SPRING_Y ? HAPTIC_SPRING_X : effect_kind;
+    if (slot >= 0 && slot < HAPTIC_EFFECTS && effect_id[slot] >= 0) SDL_HapticStopEffect(haptic, effect_id[slot]);
+}
+
+void backend_haptic_close()
+{
+    if (!haptic) return;
+    SDL_HapticStopAll(haptic);
+    SDL_HapticClose(haptic);
+    haptic = nullptr;
+}
+
 void backend_close()
 {
+    backend_haptic_close();
+    for (SDL_Joystick*& j : sticks) {
+        if (j) SDL_JoystickClose(j);
+        j = nullptr;
+    }
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);

@@ -9,6 +9,7 @@ namespace sylvair {
 struct environmentstruct {
     int i_aircraft, j_aircraft, t_aircraft;  // grid cell and triangle under the aircraft
     float localh;                // m, ground or water height under the aircraft
+    int mvar;                    // deg east, magnetic variation at the aircraft
     int apt_list_max, vor_list_max, ndb_list_max;  // last index of the region lists, -999 before any load
 };
 

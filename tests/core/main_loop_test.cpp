@@ -173,6 +173,7 @@ TEST_F(main_loop, visibility_shedding_and_its_one_time_warning)
     atm.vis = 10.0f * con.nmtomtrs;
     scn.belowbases = 1;
     msc.warn_frame = 1;
+    msc.event = 0;  // forget the stall of the start-up joystick alert
     int alerts = headless_alert_count();
     // Ten slow measurements in a row change nothing yet.
     for (int k = 0; k < 10; k++) {
