@@ -14,6 +14,8 @@
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "world/world_state.h"
+#include "batch_pilot.h"
 #include "screenshot.h"
 
 namespace sylvair {
@@ -28,9 +30,6 @@ struct batch_options {
     double seconds, dt;
     long seed;
     double fuel, payload;
-    double throttle, mixture, flaps, brakes, elevator, aileron, rudder;
-    char gear[8];
-    double hold_ias, hold_alt, hold_hdg;
     char controls[400], trace[400], screenshot[400];
     long every;
     int render;
@@ -39,7 +38,8 @@ struct batch_options {
     int given_count;
 };
 
-enum arg_kind { ARG_TEXT, ARG_NUMBER, ARG_INT, ARG_FLAG };
+// ARG_PILOT options are flying settings from time 0, checked and kept by the batch pilot.
+enum arg_kind { ARG_TEXT, ARG_NUMBER, ARG_INT, ARG_FLAG, ARG_PILOT };
 
 struct option_row {
     const char* name;
@@ -63,18 +63,18 @@ static const option_row option_table[] = {
     {"--seed", ARG_INT, OPT(seed), 0, 2147483647.0, 1},
     {"--fuel", ARG_NUMBER, OPT(fuel), 0, 1e6, 0},
     {"--payload", ARG_NUMBER, OPT(payload), 0, 1e6, 0},
-    {"--throttle", ARG_NUMBER, OPT(throttle), 0, 1, 0},
-    {"--mixture", ARG_NUMBER, OPT(mixture), 0, 1, 0},
-    {"--flaps", ARG_NUMBER, OPT(flaps), 0, 1, 0},
-    {"--gear", ARG_TEXT, OPT(gear), 0, 0, 0},
-    {"--brakes", ARG_NUMBER, OPT(brakes), 0, 1, 0},
-    {"--elevator", ARG_NUMBER, OPT(elevator), -1, 1, 0},
-    {"--aileron", ARG_NUMBER, OPT(aileron), -1, 1, 0},
-    {"--rudder", ARG_NUMBER, OPT(rudder), -1, 1, 0},
-    {"--hold-ias", ARG_NUMBER, OPT(hold_ias), 0, 5000, 0},
-    {"--hold-alt", ARG_NUMBER, OPT(hold_alt), -1500, 100000, 0},
-    {"--hold-hdg", ARG_NUMBER, OPT(hold_hdg), 0, 360, 0},
-    {"--controls", ARG_TEXT, OPT(controls), 0, 0, 0},
+    {"--throttle", ARG_PILOT, 0, 0, 0, 1},
+    {"--mixture", ARG_PILOT, 0, 0, 0, 1},
+    {"--flaps", ARG_PILOT, 0, 0, 0, 1},
+    {"--gear", ARG_PILOT, 0, 0, 0, 1},
+    {"--brakes", ARG_PILOT, 0, 0, 0, 1},
+    {"--elevator", ARG_PILOT, 0, 0, 0, 1},
+    {"--aileron", ARG_PILOT, 0, 0, 0, 1},
+    {"--rudder", ARG_PILOT, 0, 0, 0, 1},
+    {"--hold-ias", ARG_PILOT, 0, 0, 0, 1},
+    {"--hold-alt", ARG_PILOT, 0, 0, 0, 1},
+    {"--hold-hdg", ARG_PILOT, 0, 0, 0, 1},
+    {"--controls", ARG_TEXT, OPT(controls), 0, 0, 1},
     {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
     {"--render", ARG_FLAG, OPT(render), 0, 0, 0},
@@ -91,7 +91,9 @@ static const char usage[] =
     "              [--elevator X] [--aileron X] [--rudder X]\n"
     "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
-    "              [--render] [--screenshot FILE.png]\n";
+    "              [--render] [--screenshot FILE.png]\n"
+    "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
+    "  flying options above (throttle ... hold-hdg); a hold set to \"off\" is released.\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
@@ -118,6 +120,10 @@ void parse(int argc, char** argv, batch_options& o)
         }
         if (a + 1 >= argc) fail("missing value after ", argv[a]);
         const char* v = argv[++a];
+        if (row->kind == ARG_PILOT) {
+            if (const char* why = pilot_option(row->name + 2, v)) fail(why, "");
+            continue;
+        }
         if (row->kind == ARG_TEXT) {
             if (std::strlen(v) >= 400) fail("value too long for ", row->name);
             C_to_C(v, field);
@@ -141,8 +147,8 @@ void parse(int argc, char** argv, batch_options& o)
     if (o.start[0] && std::strcmp(o.start, "runway") && std::strcmp(o.start, "final") &&
         std::strcmp(o.start, "ils") && std::strcmp(o.start, "air"))
         fail("--start must be runway, final, ils or air, not ", o.start);
-    if (o.gear[0] && std::strcmp(o.gear, "up") && std::strcmp(o.gear, "down"))
-        fail("--gear must be up or down, not ", o.gear);
+    if (o.controls[0])
+        if (const char* why = pilot_script(o.controls)) fail(why, "");
 }
 
 const char trace_header[] =
@@ -153,7 +159,7 @@ void trace_row(std::FILE* f)
 {
     float thrust = flt.thrust[0] + flt.thrust[1] + flt.thrust[2] + flt.thrust[3];
     std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d\n",
-                 msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, 0.0, flt.vind,
+                 msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, (flt.h - env.localh) * con.mtrstoft, flt.vind,
                  flt.av * con.msctokts, flt.vu * con.msctofpm, flt.the180, flt.phi180, flt.psi,
                  flt.Alpha, flt.Beta, flt.thro[0], flt.tac[0] * con.rsctorpm, flt.n1_[0], thrust,
                  flt.m_fuel, flt.onsurface, 0);
@@ -182,6 +188,7 @@ int main(int argc, char** argv)
     o.dt = 0.05;
     o.seed = 1;
     o.every = 1;
+    pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)
         std::fprintf(stderr, "sylvair-batch: %s is not read by the simulation yet; ignored\n", o.given[k]);
@@ -200,9 +207,11 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
+    pilot_seat();
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);
     for (long f = 0; f < frames; f++) {
+        pilot_fly(static_cast<double>(f) * o.dt);
         simulate_pass();
         headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
         if (trace && f % o.every == 0) trace_row(trace);
@@ -210,7 +219,9 @@ int main(int argc, char** argv)
     if (trace && std::fclose(trace) != 0) fail("cannot finish the trace file ", o.trace);
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
 
-    std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, fuel %.1f kg\n",
-                frames, o.dt, frames * o.dt, flt.h * con.mtrstoft, flt.vind, flt.m_fuel);
+    std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, vs %.0f fpm, "
+                "hdg %.1f, pitch %.1f, roll %.1f, fuel %.1f kg, %s\n",
+                frames, o.dt, frames * o.dt, flt.h * con.mtrstoft, flt.vind, flt.vu * con.msctofpm, flt.psi,
+                flt.the180, flt.phi180, flt.m_fuel, flt.onsurface ? "on the ground" : "airborne");
     return 0;
 }

@@ -198,13 +198,17 @@ static void periodic(SDL_HapticEffect& e, int strength, int hz, int dx, int dy)
     e.periodic.direction.dir[0] = dx;
     e.periodic.direction.dir[1] = dy;
     e.periodic.length = SDL_HAPTIC_INFINITY;
-    e.periodic.period = static_cast<Uint16>(1000 / (hz < 1 ? 1 : hz));
+    e.periodic.period = static_cast<Uint16>(1000 / hz);
     e.periodic.magnitude = level(strength);
 }
 
 void backend_haptic_play(int effect_kind, int a, int b, int c)
 {
     if (!haptic || effect_kind < 0 || effect_kind >= HAPTIC_EFFECTS) return;
+    if ((effect_kind == HAPTIC_VIBRATION_X || effect_kind == HAPTIC_VIBRATION_Y) && c <= 0) {
+        backend_haptic_stop(effect_kind);  // a vibration of no frequency is none
+        return;
+    }
     // Both spring axes live in one condition effect.
     int slot = effect_kind == HAPTIC_SPRING_Y ? HAPTIC_SPRING_X : effect_kind;
     SDL_HapticEffect& e = effect[slot];

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "systems/failures.h"
+#include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -236,8 +237,28 @@ static void weather_drift()
     if (atm.change_micro) drift_level(atm.burst_prob, f);
 }
 
+// The stick's centring spring stiffens with airspeed (or rotor speed) and the engine shakes it.
+static void stick_forces()
+{
+    float k;
+    if (!pln.is_heli)
+        k = 0.75f * flt.Qratio;
+    else
+        k = pln.ff_hydraulic ? 0.0f : 0.5f * sqr(pln.omegamax > 0.0f ? flt.tac[0] / pln.omegamax : 0.0f);
+    forcecall(16, 0, 0, static_cast<int>(fltlim(100.0f * k, 0.0f, 10000.0f)));
+    if (pln.entype == 3) return;
+    float w = pln.is_heli || pln.numen == 1 ? flt.tac[0] : 0.5f * (flt.tac[0] + flt.tac[1]);
+    int strength = pln.omegamax > 0.0f ? static_cast<int>(20.0f * w / pln.omegamax) : 0;
+    if (!pln.is_heli)
+        strength = strength / 2 + 10;
+    else if (pln.ff_hydraulic)
+        strength = 0;
+    forcecall(17, strength, static_cast<int>(w / con.pim2), 0);
+}
+
 void mod_sec()
 {
+    stick_forces();
     burn_fuel();
     accrete_ice();
     failure_pass();

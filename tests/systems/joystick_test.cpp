@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/sandbox.h"
 #include "systems/joystick.h"
+#include "systems/systems_model.h"
 
 namespace sylvair {
 namespace {
@@ -363,6 +364,42 @@ TEST_F(joystick, force_feedback_ranges)
     EXPECT_THROW(MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr), exit_alert_exception);
     EXPECT_EQ(h.open, 0);
     EXPECT_EQ(h.playing[HAPTIC_BUFFETING], 0);
+}
+
+TEST_F(joystick, systems_model_sets_spring_and_engine_shake)
+{
+    headless_set_haptic(1);
+    attach();
+    const headless_haptic_record& h = headless_haptic();
+    pln.entype = 1;
+    pln.numen = 1;
+    pln.omegamax = 250.0f;
+    flt.tac[0] = 125.0f;
+    flt.Qratio = 0.5f;
+    mod_sec();
+    EXPECT_EQ(h.args[HAPTIC_SPRING_Y][1], 37);   // 100 x 0.75 x 0.5, truncated
+    EXPECT_EQ(h.args[HAPTIC_SPRING_X][0], 0);
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][0], 15);  // 20 x 0.5 = 10, halved, plus 10
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][2], 19);  // 125 rad/s is 19.9 revolutions a second
+    pln.numen = 2;  // a twin shakes with the mean of its two engines
+    flt.tac[1] = 25.0f;
+    mod_sec();
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][0], 13);
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][2], 11);
+    pln.is_heli = 1;  // a helicopter with hydraulic controls feels neither
+    pln.ff_hydraulic = 1;
+    mod_sec();
+    EXPECT_EQ(h.args[HAPTIC_SPRING_Y][1], 0);
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][0], 0);
+    pln.ff_hydraulic = 0;  // without: half the square of the rotor-speed ratio
+    mod_sec();
+    EXPECT_EQ(h.args[HAPTIC_SPRING_Y][1], 12);
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][0], 10);
+    pln.is_heli = 0;  // a jet does not shake the stick
+    pln.entype = 3;
+    flt.tac[0] = 250.0f;
+    mod_sec();
+    EXPECT_EQ(h.args[HAPTIC_VIBRATION_X][0], 10);
 }
 
 }  // namespace

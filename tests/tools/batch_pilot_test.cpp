@@ -1,0 +1,165 @@
+// batch_pilot_test.cpp -- the batch runner's flying settings, controls scripts and hold loops.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "aircraft/aircraft_state.h"
+#include "batch_pilot.h"
+#include "core/records.h"
+#include "support/sandbox.h"
+#include "systems/control_laws.h"
+#include "systems/failures.h"
+#include "systems/systems_state.h"
+
+namespace sylvair {
+namespace {
+
+class batch_pilot : public sandbox {
+protected:
+    void SetUp() override
+    {
+        sandbox::SetUp();
+        repair_all();
+        rel.hyd_rat = 1.0f;
+        set.controls_type = -1;
+        msc.prd = 0.05f;
+        pln.hstbtrimmax = 0.5f;
+        pln.flyingstabEQ = 1;
+        pilot_reset();
+    }
+    // A controls script in the sandbox; returns its path.
+    std::string script(const char* text)
+    {
+        std::string path = std::string(dir) + "controls.txt";
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+        return path;
+    }
+};
+
+TEST_F(batch_pilot, refused_settings)
+{
+    struct row { const char* name; const char* value; const char* why; };
+    static const row rows[] = {
+        {"throttle", "1.5", "throttle out of range: 1.5"},
+        {"elevator", "-2", "elevator out of range: -2"},
+        {"flaps", "half", "not a number for flaps: half"},
+        {"gear", "sideways", "gear must be up or down"},
+        {"throttle", "off", "not a number for throttle: off"},
+        {"autopilot", "1", "unknown setting autopilot"},
+    };
+    for (size_t i = 0; i < std::size(rows); i++) {
+        SCOPED_TRACE(i);
+        const char* why = pilot_option(rows[i].name, rows[i].value);
+        ASSERT_NE(why, nullptr);
+        EXPECT_STREQ(why, rows[i].why);
+    }
+    EXPECT_EQ(pilot_option("hold-alt", "off"), nullptr);
+    EXPECT_EQ(pilot_option("gear", "up"), nullptr);
+}
+
+TEST_F(batch_pilot, script_errors_name_their_line)
+{
+    struct row { const char* text; const char* why; };
+    static const row rows[] = {
+        {"0 throttle=1\n5 brakes=0\n3 flaps=1\n", "line 3: the line must start with a time, not earlier than the line before"},
+        {"# take-off\n\n0 throttle\n", "line 3: settings are name=value"},
+        {"0 throttle=1 trottle=1\n", "line 1: unknown setting trottle"},
+        {"x throttle=1\n", "line 1: the line must start with a time, not earlier than the line before"},
+        {"0 hold-ias=2x\n", "line 1: not a number for hold-ias: 2x"},
+    };
+    for (size_t i = 0; i < std::size(rows); i++) {
+        SCOPED_TRACE(i);
+        pilot_reset();
+        std::string path = script(rows[i].text);
+        const char* why = pilot_script(path.c_str());
+        ASSERT_NE(why, nullptr);
+        EXPECT_EQ(std::string(why), path + " " + rows[i].why);
+    }
+    std::string longline(500, ' ');
+    std::string path = script(("0 throttle=1" + longline + "\n").c_str());
+    ASSERT_NE(pilot_script(path.c_str()), nullptr);
+    EXPECT_NE(std::string(pilot_script(path.c_str())).find("line 1: line too long"), std::string::npos);
+    EXPECT_NE(pilot_script((std::string(dir) + "missing.txt").c_str()), nullptr);
+}
+
+TEST_F(batch_pilot, settings_apply_from_their_time)
+{
+    pln.retractEQ = 1;
+    set.gear_handle = 1;
+    ASSERT_EQ(pilot_option("throttle", "0.3"), nullptr);
+    std::string path = script("0 throttle=1 brakes=0 # full power, brakes off\n"
+                              "2.5 flaps=0.7 mixture=0.8\n"
+                              "4 gear=up throttle=0.6\n");
+    ASSERT_EQ(pilot_script(path.c_str()), nullptr);
+    pilot_seat();
+    set.parkbrake = 1.0f;
+    pilot_fly(0.0);
+    EXPECT_EQ(flt.throrequest[0], 1.0f);  // the script's time-0 line follows the command line
+    EXPECT_EQ(flt.throrequest[3], 1.0f);
+    EXPECT_EQ(set.parkbrake, 0.0f);
+    pilot_fly(2.45);
+    EXPECT_EQ(flt.flaprequest, 0);
+    pilot_fly(2.5);
+    EXPECT_EQ(flt.flaprequest, 35);
+    EXPECT_EQ(flt.mixt[1], 0.8f);
+    msc.elap_time = 4.0f;
+    pilot_fly(4.0);
+    EXPECT_EQ(set.gear_handle, 0);
+    for (int g = 0; g < 3; g++) {
+        EXPECT_GE(set.gear_time[g], 7.0f);  // each leg takes 3 to 5 s
+        EXPECT_LE(set.gear_time[g], 9.0f);
+    }
+    EXPECT_EQ(flt.throrequest[2], 0.6f);
+}
+
+TEST_F(batch_pilot, fixed_stick_requests_reach_the_control_laws)
+{
+    ASSERT_EQ(pilot_option("elevator", "0.3"), nullptr);
+    ASSERT_EQ(pilot_option("aileron", "-0.5"), nullptr);
+    ASSERT_EQ(pilot_option("rudder", "0.05"), nullptr);
+    pilot_seat();
+    pilot_fly(0.0);
+    control();
+    EXPECT_NEAR(set.YK_ptch, 0.3f, 1e-5f);
+    EXPECT_NEAR(set.YK_roll, -0.5f, 1e-5f);
+    EXPECT_NEAR(set.YK_hdng, 0.05f, 1e-5f);
+}
+
+TEST_F(batch_pilot, hold_loops_move_the_stick_the_right_way)
+{
+    ASSERT_EQ(pilot_option("hold-ias", "75"), nullptr);
+    ASSERT_EQ(pilot_option("hold-hdg", "90"), nullptr);
+    pilot_seat();
+    flt.psi = 60.0f;  // right of the heading wanted: steer and bank right
+    flt.onsurface = 1;
+    pilot_fly(0.0);
+    EXPECT_GT(set.MK_roll, 0.0f);
+    flt.onsurface = 0;
+    flt.vind = 60.0f;  // slow in the air: lower the nose
+    flt.the180 = 5.0f;
+    pilot_fly(0.05);
+    EXPECT_LT(set.MK_ptch, 0.0f);
+    EXPECT_GT(set.MK_roll, 0.0f);
+    flt.vind = 90.0f;  // fast: raise it
+    pilot_fly(0.1);
+    EXPECT_GT(set.MK_ptch, 0.0f);
+
+    // Altitude hold: below the target, climb.
+    pilot_reset();
+    ASSERT_EQ(pilot_option("hold-alt", "3000"), nullptr);
+    pilot_seat();
+    flt.h_ind = 2000.0f * con.fttomtrs;
+    flt.the180 = 0.0f;
+    flt.vind = 90.0f;
+    flt.phi180 = 10.0f;  // banked right without a heading to hold: level the wings
+    pilot_fly(0.0);
+    EXPECT_GT(set.MK_ptch, 0.0f);
+    EXPECT_LT(set.MK_roll, 0.0f);
+}
+
+}  // namespace
+}  // namespace sylvair

@@ -1,0 +1,271 @@
+// batch_pilot.cpp -- the pilot of sylvair-batch. Settings come from the command line (time 0)
+// and a controls script; the hold loops are small PI loops that move the stick the way a
+// test pilot would, through the same keyboard stick inputs the simulator reads.
+// Writes flt (throttle, mixture, flap requests), set (gear, brakes, MK_* stick, control settings).
+#include "batch_pilot.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "systems/systems_state.h"
+
+namespace sylvair {
+namespace {
+
+enum pilot_kind {
+    P_THROTTLE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
+    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_HDG, P_KINDS
+};
+
+struct pilot_row {
+    const char* name;
+    double lo, hi;    // allowed range of the value
+};
+const pilot_row pilot_rows[] = {
+    {"throttle", 0, 1},         // every engine's throttle request
+    {"mixture", 0, 1},          // every engine's mixture
+    {"flaps", 0, 1},            // flap handle, 0 up .. 1 fully down
+    {"gear", 0, 1},             // "up" or "down"
+    {"brakes", 0, 1},           // wheel brakes
+    {"elevator", -1, 1},        // pitch request, positive pulls
+    {"aileron", -1, 1},         // roll request, positive rolls right
+    {"rudder", -1, 1},          // yaw request, positive yaws right
+    {"hold-ias", 0, 5000},      // kt, elevator holds the indicated airspeed; "off" releases
+    {"hold-alt", -1500, 100000},  // ft, elevator holds the altitude
+    {"hold-hdg", 0, 360},       // deg true, ailerons hold the heading
+};
+static_assert(std::size(pilot_rows) == P_KINDS);
+
+struct pilot_setting {
+    double t;        // s, applied from this time on
+    int kind;        // pilot_kind
+    double value;
+    int off;         // a hold released
+};
+
+constexpr int MAX_SETTINGS = 4096;
+constexpr float FACTORY_NULL_ZONE = 0.01f;
+
+pilot_setting settings[MAX_SETTINGS];
+int setting_count;
+int next_setting;
+char message[600];
+
+// What the pilot does now.
+double fixed[P_KINDS];       // fixed stick requests by kind (elevator, aileron, rudder)
+int aileron_fixed;           // an aileron request was given: no wings leveller
+int holding[P_KINDS];        // hold loop engaged, by kind
+double target[P_KINDS];      // its target
+float speed_sum, climb_sum;  // outer-loop integrals: kt s, fpm s
+float pitch_sum, bank_sum;   // inner-loop integrals: deg s
+
+const char* add_setting(double t, const char* name, const char* value)
+{
+    int kind = -1;
+    for (int k = 0; k < P_KINDS; k++)
+        if (!std::strcmp(name, pilot_rows[k].name)) kind = k;
+    if (kind < 0) {
+        std::snprintf(message, sizeof message, "unknown setting %s", name);
+        return message;
+    }
+    if (setting_count >= MAX_SETTINGS) return "too many settings";
+    pilot_setting s{t, kind, 0.0, 0};
+    if (kind == P_GEAR) {
+        if (std::strcmp(value, "up") && std::strcmp(value, "down")) return "gear must be up or down";
+        s.value = !std::strcmp(value, "down");
+    } else if (kind >= P_HOLD_IAS && !std::strcmp(value, "off")) {
+        s.off = 1;
+    } else {
+        char* end = nullptr;
+        errno = 0;
+        s.value = std::strtod(value, &end);
+        if (errno || end == value || *end) {
+            std::snprintf(message, sizeof message, "not a number for %s: %s", name, value);
+            return message;
+        }
+        if (s.value < pilot_rows[kind].lo || s.value > pilot_rows[kind].hi) {
+            std::snprintf(message, sizeof message, "%s out of range: %s", name, value);
+            return message;
+        }
+    }
+    settings[setting_count++] = s;
+    return nullptr;
+}
+
+// The gear handle moves and each working leg starts its transit, as the panel handle does.
+void move_gear(int down)
+{
+    if (!pln.retractEQ || set.gear_handle == down) return;
+    set.gear_handle = down;
+    for (int g = 0; g < 3; g++)
+        set.gear_time[g] = rel.lagear[g] ? msc.elap_time + fltrand(3.0f, 5.0f) : 9.9e9f;
+}
+
+void apply(const pilot_setting& s)
+{
+    float v = static_cast<float>(s.value);
+    switch (s.kind) {
+    case P_THROTTLE:
+        for (float& t : flt.throrequest) t = v;
+        break;
+    case P_MIXTURE:
+        for (float& m : flt.mixt) m = v;
+        break;
+    case P_FLAPS: flt.flaprequest = round(50.0f * v); break;
+    case P_GEAR: move_gear(s.value != 0.0); break;
+    case P_BRAKES: set.parkbrake = v; break;
+    case P_ELEVATOR:
+        fixed[P_ELEVATOR] = s.value;
+        holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = 0;
+        break;
+    case P_AILERON:
+        fixed[P_AILERON] = s.value;
+        aileron_fixed = 1;
+        holding[P_HOLD_HDG] = 0;
+        break;
+    case P_RUDDER: fixed[P_RUDDER] = s.value; break;
+    default:  // the hold loops; the airspeed and altitude holds share the elevator
+        if (s.kind != P_HOLD_HDG) holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = 0;
+        holding[s.kind] = !s.off;
+        target[s.kind] = s.value;
+        if (s.kind == P_HOLD_HDG) aileron_fixed = 0;
+        break;
+    }
+}
+
+// Keyboard stick deflection that the response curve turns into the request x.
+float deflection(double x, float null_zone, float sensitivity)
+{
+    float m = static_cast<float>(std::fabs(x)) / sensitivity;
+    if (m <= 0.0f) return 0.0f;
+    return static_cast<float>(x > 0 ? 1 : -1) * (std::pow(m, 2.0f / 3.0f) + null_zone);
+}
+
+// Pitch attitude that holds the airspeed: nose up when fast, down when slow.
+float pitch_for_speed(float dt, int airborne)
+{
+    float e = flt.vind - static_cast<float>(target[P_HOLD_IAS]);
+    if (airborne) speed_sum = fltlim(speed_sum + e * dt, -300.0f, 300.0f);
+    return fltlim(4.0f + 0.6f * e + 0.05f * speed_sum, -10.0f, 15.0f);
+}
+
+// Pitch attitude that holds the altitude through a climb or descent of at most 700 ft/min.
+float pitch_for_altitude(float dt, int airborne)
+{
+    float want_fpm = fltlim(4.0f * (static_cast<float>(target[P_HOLD_ALT]) - flt.h_ind * con.mtrstoft), -700.0f, 700.0f);
+    float e = want_fpm - flt.vu * con.msctofpm;
+    if (airborne) climb_sum = fltlim(climb_sum + e * dt, -20000.0f, 20000.0f);
+    return fltlim(0.004f * e + 0.0005f * climb_sum, -10.0f, 15.0f);
+}
+
+// Elevator request flying a pitch attitude.
+float elevator_for_pitch(float pitch, float dt, int airborne)
+{
+    float e = pitch - flt.the180;
+    if (airborne) pitch_sum = fltlim(pitch_sum + e * dt, -50.0f, 50.0f);
+    return fltlim(0.08f * e + 0.02f * pitch_sum - 0.03f * flt.Q, -1.0f, 1.0f);
+}
+
+// Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
+// banks toward it (at most 20 degrees), or holds the wings level without a heading.
+float aileron_for_heading(float dt, int airborne)
+{
+    float e = holding[P_HOLD_HDG] ? fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f) : 0.0f;
+    if (!airborne) return fltlim(0.1f * e - 0.05f * flt.R, -1.0f, 1.0f);
+    float bank = fltlim(1.5f * e, -20.0f, 20.0f) - flt.phi180;
+    bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
+    return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+void pilot_reset()
+{
+    setting_count = 0;
+}
+
+const char* pilot_option(const char* name, const char* value) { return add_setting(0.0, name, value); }
+
+const char* pilot_script(const char* path)
+{
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) {
+        std::snprintf(message, sizeof message, "cannot read the controls file %s", path);
+        return message;
+    }
+    char line[400];
+    int number = 0;
+    double last_t = 0.0;
+    const char* error = nullptr;
+    while (!error && std::fgets(line, sizeof line, f)) {
+        number++;
+        if (!std::strchr(line, '\n') && !std::feof(f)) {
+            error = "line too long";
+            break;
+        }
+        if (char* hash = std::strchr(line, '#')) *hash = 0;
+        char* save = nullptr;
+        char* word = strtok_r(line, " \t\r\n", &save);
+        if (!word) continue;
+        char* end = nullptr;
+        errno = 0;
+        double t = std::strtod(word, &end);
+        if (errno || end == word || *end || !(t >= last_t) || t > 1e7) {
+            error = "the line must start with a time, not earlier than the line before";
+            break;
+        }
+        last_t = t;
+        while (!error && (word = strtok_r(nullptr, " \t\r\n", &save))) {
+            char* eq = std::strchr(word, '=');
+            if (!eq) {
+                error = "settings are name=value";
+                break;
+            }
+            *eq = 0;
+            error = add_setting(t, word, eq + 1);
+        }
+    }
+    std::fclose(f);
+    if (!error) return nullptr;
+    static char located[800];
+    std::snprintf(located, sizeof located, "%s line %d: %s", path, number, error);
+    return located;
+}
+
+void pilot_seat()
+{
+    set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1.0f;
+    set.NZptch = set.NZroll = FACTORY_NULL_ZONE;
+    for (float& t : flt.throrequest) t = 0.0f;
+    for (int k = 0; k < P_KINDS; k++) {
+        fixed[k] = 0.0;
+        holding[k] = 0;
+    }
+    aileron_fixed = 0;
+    speed_sum = climb_sum = pitch_sum = bank_sum = 0.0f;
+    next_setting = 0;
+}
+
+void pilot_fly(double t)
+{
+    while (next_setting < setting_count && settings[next_setting].t <= t + 1e-9) apply(settings[next_setting++]);
+    float dt = msc.prd;
+    int airborne = !flt.onsurface;
+    double pitch = fixed[P_ELEVATOR], roll = fixed[P_AILERON];
+    if (holding[P_HOLD_IAS]) pitch = elevator_for_pitch(pitch_for_speed(dt, airborne), dt, airborne);
+    if (holding[P_HOLD_ALT]) pitch = elevator_for_pitch(pitch_for_altitude(dt, airborne), dt, airborne);
+    int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_ALT]);
+    if (holding[P_HOLD_HDG] || levelling) roll = aileron_for_heading(dt, airborne);
+    set.MK_ptch = deflection(pitch, set.NZptch, set.joy_rat_ptch);
+    set.MK_roll = deflection(roll, set.NZroll, set.joy_rat_roll);
+    set.MK_hdng = deflection(fixed[P_RUDDER], 0.0f, set.joy_rat_hdng);
+}
+
+}  // namespace sylvair
