@@ -87,7 +87,6 @@ static void report_header()
     bar[100] = '\n';
     bar[101] = 0;
     trk_printf("%sSylvair\nSimulating %s\n%s", bar, pln.C_file, bar);
-    bbx_printf("%sSylvair\nSimulating %s\n%s", bar, pln.C_file, bar);
 }
 
 static void initial_loading()

@@ -169,5 +169,10 @@ extern float cgx, cgz;                   // m, centre of gravity in file coordin
 extern int loc_of_ins[9];                // panel location of each instrument code (0 none)
 extern int ins_of_loc[9];                // instrument code at each location 1..8
 extern char C_s[400];                    // scratch for names read from the aircraft file
+// Panel layout of the loaded aircraft, pixels; read by the panel.
+extern int osrad, oseng, ospau, osthr, osmix, ostrm;  // horizontal offsets of the console groups
+extern int thro_x[4], prop_x[4], mixt_x[4];           // x of each engine's throttle, propeller, mixture lever
+extern int en_x[3][4];                   // engine-gauge columns per row and engine
+extern int en_y[3];                      // engine-gauge rows
 
 }  // namespace sylvair

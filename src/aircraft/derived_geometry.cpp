@@ -14,6 +14,7 @@
 #include "aircraft/geometry_report.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/lifting_surfaces.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 
@@ -390,6 +391,51 @@ static void circle_mask(float r, int top, int bottom, int* x1, int* x2)
     }
 }
 
+// Engine console offsets, lever columns and engine-gauge positions for the engine count.
+static void console_layout()
+{
+    if (pln.is_heli) {
+        osrad = -490;
+        oseng = -101;
+        ospau = -171;
+        osthr = -115;
+        osmix = -180;
+    } else {
+        osrad = pln.radiotype == 1 ? 0 : 156;
+        oseng = pln.radiotype == 1 ? 0 : -155;
+        ospau = 0;
+        osthr = osmix = oseng;
+    }
+    ostrm = osmix;
+    // Lever columns by engine count: throttles 14 pixels apart, propeller and mixture 10.
+    static const int levers[4][3][4] = {
+        {{667}, {717}, {757}},                                                       // 1 engine
+        {{660, 674}, {712, 722}, {752, 762}},                                        // 2 engines
+        {{653, 667, 681}, {707, 717, 727}, {747, 757, 767}},                         // 3 engines
+        {{646, 660, 674, 688}, {702, 712, 722, 732}, {742, 752, 762, 772}},          // 4 engines
+    };
+    for (int n = 0; n < pln.numen; n++) {
+        thro_x[n] = levers[pln.numen - 1][0][n];
+        prop_x[n] = levers[pln.numen - 1][1][n];
+        mixt_x[n] = levers[pln.numen - 1][2][n];
+    }
+    if (pln.numen < 3) {
+        const int heli_y[3] = {315, 392, 469};
+        const int plane_y[3] = {272, pln.ecam ? 323 : 326, pln.ecam ? 385 : 403};
+        for (int row = 0; row < 3; row++) {
+            en_x[row][0] = 683;
+            en_x[row][1] = 761;
+            en_y[row] = pln.is_heli ? heli_y[row] : plane_y[row];
+        }
+    } else {
+        for (int n = 0; n < 4; n++) {
+            en_x[1][n] = 685 + 10 * n;
+            en_x[2][n] = 760 + 10 * n;
+        }
+        en_y[1] = en_y[2] = 412;
+    }
+}
+
 void finish_readin2()
 {
     pln.ecam = (pln.paneltype == 2 && !pln.is_heli) || pln.numen > 2;
@@ -407,6 +453,8 @@ void finish_readin2()
     ins.indtoASI = span > 0.0f ? 330.0f / span : 0.0f;
     float vvi = pln.paneltype == 2 ? 0.0225f : (pln.VVItype == 2 ? 0.032f : 0.08f);
     ins.msctoVVI = con.msctofpm * vvi;
+
+    console_layout();
 
     int ref = pln.paneltype == 2 ? 2 : 6;
     int x = ins.x_loc[ref], y = ins.y_loc[ref];
@@ -578,7 +626,29 @@ static void report_elements()
     }
 }
 
-// Which elements of each tail or wing lie in the downwash of a surface ahead on the same side.
+static const char* const wash_names[6] = {"left  wing number one", "right wing number one", "left  wing number two",
+                                         "right wing number two", "left  horizontal stab", "right horizontal stab"};
+
+// Visits every pair of a surface p in the downwash of a surface l ahead of it on the same side.
+template <typename F>
+static void for_wash_pairs(F visit)
+{
+    for (int p = 4; p <= 9; p++)
+        for (int l = 4; l <= 9; l++)
+            if (have_this_part(p) && have_this_part(l) && pln.xarm[p] > pln.xarm[l] && p % 2 == l % 2) visit(p, l);
+}
+
+// Downwash gradient of upstream l at surface p, from their separations in l's semi-spans.
+static float pair_wash(int p, int l, float& dx, float& dz, float& taper)
+{
+    dz = std::fabs(pln.zarm[p] - pln.zarm[l]) / pln.semilen[l];
+    dx = std::fabs(pln.xarm[p] - pln.xarm[l]) / pln.semilen[l];
+    taper = pln.Ctip[l] / pln.Croot[l];
+    return findspecwash(dz, dx, pln.AR[l], taper);
+}
+
+// Which elements of each wing or tail lie in the downwash of a surface ahead on the same side,
+// and the downwash gradient each upstream surface produces.
 static void downwash_map()
 {
     for (int l = 4; l <= 12; l++) {
@@ -586,14 +656,43 @@ static void downwash_map()
         for (int p = 4; p <= 12; p++)
             for (int i = 0; i < 8; i++) pln.in_wash[l][p][i] = 0;
     }
-    for (int p = 4; p <= 9; p++) {
-        for (int l = 4; l <= 9; l++) {
-            if (!have_this_part(p) || !have_this_part(l) || pln.xarm[p] <= pln.xarm[l]) continue;
-            if (p % 2 != l % 2) continue;
-            for (int i = 0; i < pln.els[p]; i++)
-                if (std::fabs(get_wing_yarm(p, get_wing_rarm(p, i))) < pln.semilen[l]) pln.in_wash[l][p][i] = 1;
+    for_wash_pairs([](int p, int l) {
+        for (int i = 0; i < pln.els[p]; i++)
+            if (std::fabs(get_wing_yarm(p, get_wing_rarm(p, i))) < pln.semilen[l]) pln.in_wash[l][p][i] = 1;
+        float dx, dz, taper;
+        pln.spec_wash[l] = pair_wash(p, l, dx, dz, taper);
+    });
+    trk_printf("DOWNWASH SITUATION:  W1=wing 1\n");
+    trk_printf("                     W2=wing 2\n");
+    trk_printf("                     HS=horizontal stabilizer\n\n");
+    auto cell = [](int part, int i) {
+        if (i >= pln.els[part]) {
+            trk_printf("      ");
+            return;
         }
+        int side = part % 2;
+        trk_printf("%s%s%s", pln.in_wash[4 + side][part][i] ? "W1" : "--", pln.in_wash[6 + side][part][i] ? "W2" : "--",
+                   pln.in_wash[8 + side][part][i] ? "HS" : "--");
+    };
+    for (int left = 4; left <= 8; left += 2) {
+        if (!have_this_part(left)) continue;
+        trk_printf("%s", map_rows[(left - 4) / 2]);
+        for (int i = 7; i >= 0; i--) cell(left, i);
+        trk_printf("FUSE");
+        for (int i = 0; i <= 7; i++) cell(left + 1, i);
+        trk_printf("\n");
     }
+    for_wash_pairs([](int p, int l) {
+        float dx, dz, taper;
+        float wash = pair_wash(p, l, dx, dz, taper);
+        trk_printf("Based on the %s AR of %f,\n", wash_names[l - 4], static_cast<double>(pln.AR[l]));
+        trk_printf("                             TR of %f,\n", static_cast<double>(taper));
+        trk_printf("                             x-separation of %f semi-spans,\n", static_cast<double>(dx));
+        trk_printf("                         and z-separation of %f semi-spans,\n", static_cast<double>(dz));
+        trk_printf("the downwash of the %s on the %s will be %f degrees per coefficient of lift\n", wash_names[l - 4],
+                   wash_names[p - 4], static_cast<double>(wash));
+        trk_printf("TIMES THE COSINE of the %s sweep.\n\n", wash_names[l - 4]);
+    });
 }
 
 void dump_geo()

@@ -1,10 +1,9 @@
-// geometry_report.h -- writing the aircraft's geometry report to "Sylvair.out" (trk)
-// and, for the header, to "Sylvair.box" (bbx) as well.
+// geometry_report.h -- writing the aircraft's geometry report to "Sylvair.out" (trk) and
+// "Sylvair.box" (bbx).
 #pragma once
 
 namespace sylvair {
 
 void trk_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void bbx_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace sylvair

@@ -6,8 +6,10 @@
 #include <sstream>
 #include <cstring>
 
+#include "aircraft/aircraft_file.h"
 #include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
+#include "aircraft/record_file.h"
 #include "core/helpers.h"
 #include "platform/headless.h"
 
@@ -64,6 +66,19 @@ std::string aircraft_sandbox::set_value(std::string text, const std::string& lab
     if (at == std::string::npos) return text;
     size_t start = text.rfind('\n', at) + 1;
     return text.replace(start, at - start, value);
+}
+
+std::string aircraft_sandbox::variant(int sample, const std::function<void()>& change)
+{
+    C_to_C("test.acf", pln.C_file);
+    EXPECT_EQ(inf_open(sample_path(sample_files[sample]).c_str(), KIND_AIRCRAFT, ACF_VERSION, 1), 1);
+    read_plane_file();
+    inf.close();
+    change();
+    std::string path = path_of("test.acf");
+    EXPECT_EQ(write_plane_file(path.c_str()), 1);
+    std::memset(&pln, 0, sizeof pln);
+    return path;
 }
 
 void aircraft_sandbox::load(const std::string& path)

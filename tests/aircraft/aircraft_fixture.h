@@ -23,6 +23,8 @@ protected:
     static std::string exit_lines(const std::function<void()>& f);
     // The text with the value of the first line labelled label (after the value) replaced.
     static std::string set_value(std::string text, const std::string& label, const std::string& value);
+    // Reads a sample into pln, lets change alter it, writes it as "test.acf" and returns the path.
+    std::string variant(int sample, const std::function<void()>& change);
     // Loads the aircraft file at path as the program does at start-up.
     static void load(const std::string& path);
 };

@@ -25,19 +25,6 @@ namespace {
 
 class aircraft_load : public aircraft_sandbox {
 protected:
-    // Reads a sample into pln, lets change alter it, writes it as "test.acf" and returns the path.
-    std::string variant(int sample, const std::function<void()>& change)
-    {
-        C_to_C("test.acf", pln.C_file);
-        EXPECT_EQ(inf_open(sample_path(sample_files[sample]).c_str(), KIND_AIRCRAFT, ACF_VERSION, 1), 1);
-        read_plane_file();
-        inf.close();
-        change();
-        std::string path = path_of("test.acf");
-        EXPECT_EQ(write_plane_file(path.c_str()), 1);
-        std::memset(&pln, 0, sizeof pln);
-        return path;
-    }
     std::string load_lines(const std::string& path)
     {
         return exit_lines([&] { load(path); });

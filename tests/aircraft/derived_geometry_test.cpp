@@ -1,0 +1,220 @@
+// derived_geometry_test.cpp -- values derived at load: element areas and chords, finite-wing
+// factors, joined wings, propwash and downwash maps, gear springs and resting attitude, the
+// most forward surface, panel scales; and the whole geometry report of the trainer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "aircraft/aircraft_fixture.h"
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "panel/panel_state.h"
+#include "platform/platform.h"
+
+namespace sylvair {
+namespace {
+
+using derived_geometry = aircraft_sandbox;
+
+// Both halves of wing 1 of the trainer reshaped.
+void set_wing(float semilen, float croot, float ctip, int els, int sweep)
+{
+    for (int p = 4; p <= 5; p++) {
+        pln.semilen[p] = semilen;
+        pln.Croot[p] = croot;
+        pln.Ctip[p] = ctip;
+        pln.els[p] = els;
+        pln.sweep1[p] = pln.sweep2[p] = pln.sweepnow[p] = sweep;
+        for (int i = 0; i < 8; i++) pln.ailn[p][i] = pln.flap[p][i] = 0;
+    }
+}
+
+float straight_e(float ar) { return 1.78f * (1.0f - 0.045f * std::pow(ar, 0.68f)) - 0.64f; }
+float swept_e(float ar, float sweep)
+{
+    return 4.61f * (1.0f - 0.045f * std::pow(ar, 0.68f)) * std::pow(std::cos(sweep * 0.0174533f), 0.15f) - 3.1f;
+}
+
+TEST_F(derived_geometry, element_areas_and_mean_chords)
+{
+    load(variant(0, [] { set_wing(5.0f, 2.0f, 1.0f, 5, 0); }));
+    const float chords[6] = {2.0f, 1.8f, 1.6f, 1.4f, 1.2f, 1.0f};
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        float c1 = chords[i], c2 = chords[i + 1];
+        EXPECT_NEAR(pln.s[4][i], (c1 + c2) * 0.5f, 1e-5f);
+        EXPECT_NEAR(pln.mac[4][i], (c1 + c2 - c1 * c2 / (c1 + c2)) * 2.0f / 3.0f, 1e-5f);
+    }
+    EXPECT_NEAR(pln.mac[4][0], 1.902f, 1e-3f);
+}
+
+TEST_F(derived_geometry, oswald_factor_laws_and_limits)
+{
+    struct {
+        float semilen, chord;
+        int sweep;
+        float e;
+    } cases[] = {
+        {5.0f, 1.25f, 0, straight_e(8.0f)},  // AR 8 unswept: 0.81
+        {5.0f, 1.25f, 15, 0.5f * (straight_e(8.0f) + swept_e(8.0f * std::cos(0.2618f), 30.0f))},
+        {5.0f, 1.25f, 40, swept_e(8.0f * std::cos(0.6981f), 40.0f)},
+        {20.0f, 1.0f, 0, 0.5f},  // AR 40 would give 0.15: raised to 0.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sweep);
+        load(variant(0, [&] { set_wing(c.semilen, c.chord, c.chord, 6, c.sweep); }));
+        float e = fltlim(c.e, 0.5f, 1.0f);
+        if (c.sweep == 15) {
+            // At 15 degrees the mean of the straight law and the 30-degree swept law, both at this AR.
+            float ar = pln.AR[4];
+            e = fltlim(0.5f * (straight_e(ar) + swept_e(ar, 30.0f)), 0.5f, 1.0f);
+        }
+        EXPECT_NEAR(pln.e[4], e, 2e-3f);
+    }
+    EXPECT_NEAR(straight_e(8.0f), 0.81f, 0.01f);
+}
+
+TEST_F(derived_geometry, joined_wings_share_span_and_chords)
+{
+    load(variant(0, [] {
+        set_wing(3.0f, 2.0f, 1.5f, 4, 0);
+        for (int p = 6; p <= 7; p++) {
+            pln.semilen[p] = 2.5f;
+            pln.Croot[p] = 1.5f;
+            pln.Ctip[p] = 1.0f;
+            pln.els[p] = 4;
+            pln.xarm[p] = pln.xarm[4];
+            pln.yarm[p] = p == 6 ? -3.0f : 3.0f;
+            pln.zarm[p] = pln.zarm[4] + 0.1f;  // within 20 % of the tip chord of wing 1
+            C_to_C(pln.Rafl0[4], pln.Rafl0[p]);
+            C_to_C(pln.Rafl1[4], pln.Rafl1[p]);
+            pln.diffRe[p] = 1;
+        }
+    }));
+    float joined_ar = 2.0f * 5.5f / ((2.0f + 1.0f) * 0.5f);
+    for (int p = 4; p <= 7; p++) EXPECT_NEAR(pln.AR[p], joined_ar, 1e-4f) << p;
+}
+
+TEST_F(derived_geometry, propwash_includes_the_disc_edge)
+{
+    // Wing elements 1 m wide from the centre line: element 1's centre lies at 1.5 m.
+    load(variant(0, [] {
+        set_wing(6.0f, 1.5f, 1.5f, 6, 0);
+        for (int p = 4; p <= 5; p++) pln.dihed[p] = 0;
+        pln.semilen[0] = 1.5f;
+    }));
+    EXPECT_EQ(pln.in_propwash[5][0][0], 1);
+    EXPECT_EQ(pln.in_propwash[5][0][1], 1);  // exactly at the edge
+    EXPECT_EQ(pln.in_propwash[5][0][2], 0);
+    EXPECT_EQ(pln.in_propwash[4][0][1], 1);
+    EXPECT_GT(pln.hi_washdir[4][0], pln.max_washdir[4][0]);
+    EXPECT_LT(pln.lo_washdir[4][0], pln.max_washdir[4][0]);
+}
+
+TEST_F(derived_geometry, canard_is_upstream_of_the_wing)
+{
+    load(variant(0, [] { pln.xarm[8] = pln.xarm[9] = 0.5f; }));  // stabiliser ahead of the wing
+    int wing_in_canard_wash = 0;
+    for (int i = 0; i < pln.els[4]; i++) wing_in_canard_wash |= pln.in_wash[8][4][i];
+    EXPECT_EQ(wing_in_canard_wash, 1);
+    for (int i = 0; i < 8; i++) EXPECT_EQ(pln.in_wash[4][8][i], 0);
+    EXPECT_GT(pln.spec_wash[8], 0.0f);
+    EXPECT_EQ(pln.spec_wash[4], 0.0f);
+    EXPECT_EQ(pln.fwd_foil, 8);
+}
+
+TEST_F(derived_geometry, gear_springs_and_resting_attitude)
+{
+    // The trainer weighs less than 3000 lb; its design deflection follows the weight.
+    load(variant(0, [] {}));
+    float d = (0.2f + 0.8f * (2550.0f - 1.0f) / 2999.0f) * 0.3048f;
+    float base = pln.mgearx - pln.ngearx;
+    float fm = -pln.ngearx / base * pln.m_max * con.g * 0.5f;
+    EXPECT_NEAR(pln.mgearcon, fm / d, 0.01f * pln.mgearcon);
+    EXPECT_FLOAT_EQ(pln.ngearcon, pln.mgearcon);  // a nose wheel gets the main-wheel spring
+    EXPECT_FLOAT_EQ(pln.ngeardmp, 0.2f * pln.ngearcon);
+    EXPECT_NEAR(pln.the_eqlbm, 0.0f, 1e-3f);  // wheels at one height sit level
+    EXPECT_NEAR(pln.h_eqlbm, 1.25f - 0.05f, 1e-4f);
+
+    // Heavier than 3000 lb: exactly 1 ft.  A tail wheel gets its own, softer spring.
+    load(variant(1, [] {}));
+    fm = -pln.ngearx / (pln.mgearx - pln.ngearx) * pln.m_max * con.g * 0.5f;
+    EXPECT_NEAR(pln.mgearcon, fm / 0.3048f, 1e-3f * pln.mgearcon);
+    load(variant(0, [] {
+        pln.ngearx = 7.0f;
+        pln.mgearx = 1.5f;
+    }));
+    float fn = pln.mgearx / (pln.mgearx - pln.ngearx) * pln.m_max * con.g;
+    EXPECT_NEAR(pln.ngearcon, fn / d, 1e-3f * pln.ngearcon);
+    EXPECT_LT(pln.ngearcon, pln.mgearcon);
+}
+
+TEST_F(derived_geometry, skids_override_wheels)
+{
+    load(variant(3, [] {
+        pln.gearEQ = 1;
+        pln.ngearx = 1.0f;
+        pln.mgearx = 4.0f;
+        pln.ngearz = -1.0f;  // wheels would tip the nose down
+        pln.mgearz = 0.5f;
+    }));
+    EXPECT_NEAR(fltwrap(pln.the_eqlbm, -180.0f, 180.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(pln.h_eqlbm, 1.30f - 0.5f * pln.m_max * con.g / (2.0f * pln.skidcon), 1e-3f);
+}
+
+TEST_F(derived_geometry, forward_surface_ties_go_to_the_lower_part)
+{
+    load(variant(0, [] { pln.xarm[8] = pln.xarm[9] = pln.xarm[4]; }));
+    EXPECT_EQ(pln.fwd_foil, 4);
+}
+
+TEST_F(derived_geometry, panel_scales)
+{
+    load(variant(0, [] {
+        pln.Vso = 47;
+        pln.Vne = 163;
+    }));
+    EXPECT_FLOAT_EQ(pln.Vmin, 40.0f);
+    EXPECT_FLOAT_EQ(pln.Vmax, 170.0f);
+    EXPECT_FLOAT_EQ(ins.indtoASI, 330.0f / 130.0f);
+    EXPECT_EQ(pln.ecam, 0);
+    EXPECT_EQ(pln.gsx1, ins.x_loc[6] - 58);
+    EXPECT_EQ(pln.ahx1_prim[10], 57);  // top row of the circle: no width
+    EXPECT_EQ(thro_x[0], 667);
+    EXPECT_EQ(en_y[2], 403);
+    EXPECT_NEAR(msc.est_Vs, std::sqrt(2.0f * pln.m_max * con.g / ((1.65f + 1.29f) * 5.5f * 1.225f * 0.8f)),
+                0.05f);
+
+    load(sample_path(sample_files[2]));  // the glass-panel jet
+    EXPECT_EQ(pln.ecam, 1);
+    EXPECT_EQ(pln.ahx2_prim[50], 104);
+    EXPECT_EQ(en_y[1], 323);
+    EXPECT_EQ(thro_x[1], 674);
+}
+
+// The whole report of the trainer; regenerate deliberately with SYLVAIR_WRITE_GOLDEN=1.
+TEST_F(derived_geometry, trainer_geometry_report_matches_the_golden_copy)
+{
+    std::string out = path_of("Sylvair.out");
+    sylvair_out = std::fopen(out.c_str(), "w");
+    ASSERT_NE(sylvair_out, nullptr);
+    load(sample_path(sample_files[0]));
+    std::fclose(sylvair_out);
+    sylvair_out = nullptr;
+    std::string golden = std::string(SYLVAIR_SOURCE_DIR) + "tests/aircraft/golden/trainer_geometry.out";
+    if (std::getenv("SYLVAIR_WRITE_GOLDEN")) {
+        std::FILE* g = std::fopen(golden.c_str(), "wb");
+        ASSERT_NE(g, nullptr);
+        std::string text = read_text(out);
+        std::fwrite(text.data(), 1, text.size(), g);
+        std::fclose(g);
+    }
+    EXPECT_EQ(read_text(out), read_text(golden));
+}
+
+}  // namespace
+}  // namespace sylvair
