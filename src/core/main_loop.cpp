@@ -21,6 +21,8 @@
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
+#include "world/nav_database.h"
+#include "world/terrain_region.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -87,6 +89,8 @@ void simulate_start()
     slow_warning_shown = 0;
     passes_measured = 0;
     initgen();
+    init_country_data();
+    load_region();
     // The aircraft named by the preferences, else the default one of the program folder.
     if (pln.C_path[0] || default_aircraft()) load_plane();
     msc.ready_to_update = 1;

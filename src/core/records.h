@@ -184,6 +184,7 @@ struct constantstruct {
     float lbstontn, ntntolbs, ftlbtonm, nmtoftlb;
     float endtomed, medtoend, enptomep, meptoenp, enItomtI, mtltoenl;
     float nm_to_sm, sm_to_nm, mtrtoplt, plttomtr;
+    float mtrtonrt, nrttomtr;            // area chart pixels per metre and inverse, set per region
 
     float zom_pp45, zom_45pp;            // pixels per unit of view tangent (zoom x 600) and inverse
     float VIEW_loc_x, VIEW_loc_y, VIEW_loc_z;  // m, viewpoint

@@ -40,7 +40,7 @@ TEST_F(main_loop, start_up_sets_defaults)
     EXPECT_EQ(msc.ready_to_update, 1);
     EXPECT_FLOAT_EQ(msc.rtrat, 1.0f);
     EXPECT_EQ(msc.typestart, 900);
-    EXPECT_EQ(env.apt_list_max, -999);
+    EXPECT_GT(env.apt_list_max, -999);  // start-up has loaded a region
     EXPECT_NEAR(set.cus_z, 1524.0f, 0.01f);
     EXPECT_NEAR(set.cus_v, 102.89f, 0.01f);
     EXPECT_STREQ(mnw.windowname[11], "Set Weather Atmosphere");

@@ -29,6 +29,11 @@ void sandbox::SetUp()
     C_to_C(dir, app_path);
     C_to_C(dir, cd_path);
     std::snprintf(prefs_path, sizeof prefs_path, "%sconfig/sylvair/Sylvair Heritage.prf", dir);
+    // The airport and navaid database that start-up reads; terrain stays out (open sea).
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(build_app_dir()) / "additional nav data",
+                          std::filesystem::path(dir) / "additional nav data",
+                          std::filesystem::copy_options::recursive, ec);
 }
 
 void sandbox::TearDown()
