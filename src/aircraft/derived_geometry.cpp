@@ -58,8 +58,8 @@ static void finite_wing(int part)
         }
         if (joined) {
             b = pln.semilen[5] + pln.semilen[7];
-            float s5 = static_cast<float>(intwrap(pln.sweep1[5], -179, 180));
-            float s7 = static_cast<float>(intwrap(pln.sweep1[7], -179, 180));
+            float s5 = static_cast<float>(intwrap(pln.sweep1[5] % 360, -179, 180));
+            float s7 = static_cast<float>(intwrap(pln.sweep1[7] % 360, -179, 180));
             sweep = intwrap(round((s5 * pln.semilen[5] + s7 * pln.semilen[7]) / b), 0, 359);
         }
     }
