@@ -38,6 +38,8 @@ static int tip_meets_root(int a, int b)
            std::fabs(get_wing_zarm(a, r) - pln.zarm[b]) <= tol;
 }
 
+static int wing_sweep[12];  // deg, sweep of the (possibly joined) wing each part's factors use
+
 // Aspect ratio, aerodynamic-centre shift and Oswald factor of one part, with wings 1 and 2
 // treated as one wing when they are joined tip to root.
 static void finite_wing(int part)
@@ -63,6 +65,7 @@ static void finite_wing(int part)
             sweep = intwrap(round((s5 * pln.semilen[5] + s7 * pln.semilen[7]) / b), 0, 359);
         }
     }
+    wing_sweep[part] = sweep;
     float fs = static_cast<float>(sweep);
     pln.AR[part] = 2.0f * b * deg_cos(fs) / ((cr + ct) * 0.5f);
     float le = std::atan((0.25f * cr + b * deg_sin(fs) - 0.25f * ct) / (b * deg_cos(fs))) * con.radtodeg;
@@ -105,7 +108,7 @@ static void finite_wing_corrections(int part, float e_biplane)
     if (pln.is_heli && part <= 1) name = part == 0 ? "Main Rotor\n" : "Tail Rotor\n";
     trk_printf("\nFinite Wing for %s", name);
     trk_printf("   Oswalds efficiency factor based on AR (%.2f) and sweep (%d deg) is %.2f.\n",
-               static_cast<double>(pln.AR[part]), pln.sweep1[part], static_cast<double>(pln.e[part]));
+               static_cast<double>(pln.AR[part]), wing_sweep[part], static_cast<double>(pln.e[part]));
     trk_printf("   Thoretical lift-slope reduction is to %.0f%% of the 2-D value.\n", static_cast<double>(100.0f * k));
     trk_printf("   We will accomplish this by:\n");
     trk_printf("      using coefficient data at an angle of attack that is %.0f%% of actual,\n",
