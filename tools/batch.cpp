@@ -1,6 +1,7 @@
 // batch.cpp -- sylvair-batch: runs the simulation without a window, from the command line,
 // with the same code as the simulator; writes a trace and a one-line summary.
 #include <cerrno>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,11 @@
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "panel/panel_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "weather/weather_state.h"
 #include "world/world_state.h"
 #include "batch_pilot.h"
 #include "screenshot.h"
@@ -53,11 +57,11 @@ struct option_row {
 static const option_row option_table[] = {
     {"--aircraft", ARG_TEXT, OPT(aircraft), 0, 0, 1},
     {"--airport", ARG_TEXT, OPT(airport), 0, 0, 0},
-    {"--runway", ARG_INT, OPT(runway), 0, 5, 0},
-    {"--start", ARG_TEXT, OPT(start), 0, 0, 0},
-    {"--alt", ARG_NUMBER, OPT(alt_ft), -1500, 100000, 0},
-    {"--speed", ARG_NUMBER, OPT(speed_kt), 0, 5000, 0},
-    {"--heading", ARG_NUMBER, OPT(heading), 0, 360, 0},
+    {"--runway", ARG_INT, OPT(runway), 0, 5, 1},
+    {"--start", ARG_TEXT, OPT(start), 0, 0, 1},
+    {"--alt", ARG_NUMBER, OPT(alt_ft), -1500, 100000, 1},
+    {"--speed", ARG_NUMBER, OPT(speed_kt), 0, 5000, 1},
+    {"--heading", ARG_NUMBER, OPT(heading), 0, 360, 1},
     {"--seconds", ARG_NUMBER, OPT(seconds), 0, 1e7, 1},
     {"--dt", ARG_NUMBER, OPT(dt), 0.001, 0.1, 1},
     {"--seed", ARG_INT, OPT(seed), 0, 2147483647.0, 1},
@@ -177,6 +181,27 @@ void choose_aircraft(const char* name)
     C_to_C(slash ? slash + 1 : path, pln.C_file);
 }
 
+// The start of the options: runway, final (1.5 nm), ils (9 nm final) or air (over the runway
+// start at --alt ft above sea level, --speed kt, --heading deg; by default 3000 ft, 1.5 times
+// the stall speed and the runway heading). The batch flies in the standard atmosphere.
+void start_flight(const batch_options& o)
+{
+    atm.temp_SL = 59.0f;
+    atm.baro = ins.baro = 29.92f;
+    msc.rway_sel = o.runway;
+    msc.typestart = TYPESTART_RUNWAY;
+    if (!std::strcmp(o.start, "final")) msc.typestart = TYPESTART_FINAL;
+    if (!std::strcmp(o.start, "ils")) msc.typestart = TYPESTART_LONG_FINAL;
+    set_fltvars(START_CHOSEN);
+    if (std::strcmp(o.start, "air")) return;
+    set.cus_x = static_cast<float>(flt.x);
+    set.cus_y = static_cast<float>(flt.y);
+    set.cus_z = static_cast<float>((std::isnan(o.alt_ft) ? 3000.0 : o.alt_ft) * con.fttomtrs);
+    set.cus_psi = std::isnan(o.heading) ? flt.psi : static_cast<float>(o.heading);
+    set.cus_v = std::isnan(o.speed_kt) ? 1.5f * msc.est_Vs : static_cast<float>(o.speed_kt) * con.ktstomsc;
+    set_fltvars(START_CUSTOM_AIR);
+}
+
 }  // namespace
 }  // namespace sylvair
 
@@ -188,6 +213,7 @@ int main(int argc, char** argv)
     o.dt = 0.05;
     o.seed = 1;
     o.every = 1;
+    o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
     pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)
@@ -207,6 +233,7 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
+    if (pln.m_empty > 0.0f) start_flight(o);
     pilot_seat();
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);

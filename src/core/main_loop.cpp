@@ -11,6 +11,8 @@
 #include "core/helpers.h"
 #include "core/initgen.h"
 #include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "flightmodel/flight_step.h"
 #include "output/output_state.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
@@ -92,7 +94,10 @@ void simulate_start()
     init_country_data();
     load_region();
     // The aircraft named by the preferences, else the default one of the program folder.
-    if (pln.C_path[0] || default_aircraft()) load_plane();
+    if (pln.C_path[0] || default_aircraft()) {
+        load_plane();
+        set_fltvars(START_CHOSEN);
+    }
     msc.ready_to_update = 1;
     if (MACIBM_initjoy())
         MACIBM_alert("Center the trim on your joystick.", "Get your feet off the rudder pedals if you have them.", "",
@@ -176,6 +181,7 @@ void simulate_pass()
     passes_measured++;
 
     control();
+    deg2integ();
 
     if (msc.cntr % 10 == 0) adapt_frame_period();
 

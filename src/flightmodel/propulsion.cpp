@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "systems/systems_model.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 
@@ -254,6 +255,18 @@ void ajet(int i, float x, float y, float z)
 void jets()
 {
     for (int i = 0; i < pln.numen; i++) ajet(i, pln.xarm[i], pln.yarm[i], pln.zarm[i]);
+}
+
+int tac_max() { return gage_me(pln.omegamax * con.rsctorpm); }
+int n1__max() { return 100; }
+int mpr_max() { return 30; }
+int trq_max() { return gage_me(1.2f * pln.pmax / pln.omegamax * con.nmtoftlb); }
+
+int ff__max()
+{
+    float full = pln.pmax;
+    if (pln.entype == 3) full = pln.burnerinc > 1.0f ? pln.tmax * 3.0f : pln.tmax;
+    return gage_me(burnin_fuel(full) * con.kgstolbs * 3600.0f);
 }
 
 }  // namespace sylvair

@@ -1,5 +1,5 @@
 // propulsion.h -- propellers and rotors as blade-element discs, piston and turboprop engine
-// torque, jet spool-up and thrust, and the mixture factors.
+// torque, jet spool-up and thrust, the mixture factors and the engine-gauge full scales.
 #pragma once
 
 namespace sylvair {
@@ -16,5 +16,12 @@ void aprop(int p, float x, float y, float z);
 void ajet(int i, float x, float y, float z);
 // Power and temperature factors of each engine's mixture setting (once per frame).
 void set_mixture();
+
+// Full scales of the engine gauges.
+int tac_max();   // rpm
+int n1__max();   // percent
+int mpr_max();   // manifold pressure, inHg
+int trq_max();   // ft*lb
+int ff__max();   // lb/h
 
 }  // namespace sylvair

@@ -39,4 +39,11 @@ extern scenerystruct scn;
 extern starstruct sta;
 extern carrierstruct car;
 
+// Ten traffic aircraft: point 0 the aircraft, 1 and 2 its left and right wing lights, 3 its tail
+// light; created and drawn with the traffic, moved by the flight step.
+constexpr int TRAFFIC_COUNT = 10;
+extern float traf_x[TRAFFIC_COUNT][4], traf_y[TRAFFIC_COUNT][4], traf_z[TRAFFIC_COUNT][4];  // m, world
+extern float traf_v[TRAFFIC_COUNT];  // m/s
+extern int traf_h[TRAFFIC_COUNT];    // deg, heading
+
 }  // namespace sylvair

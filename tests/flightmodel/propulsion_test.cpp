@@ -10,6 +10,7 @@
 #include "flightmodel/propulsion.h"
 #include "flightmodel/test_aircraft.h"
 #include "support/sandbox.h"
+#include "systems/systems_model.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 
@@ -218,6 +219,23 @@ TEST_F(engines, turboshaft_n1_rises_ten_percent_a_second)
     EXPECT_NEAR(static_cast<float>(steps) * msc.prd, 8.0f, 2.0f * msc.prd);
     apropengine(0);
     EXPECT_NEAR(flt.n1_[0], 80.0f, 0.01f);
+}
+
+TEST_F(engines, gauge_full_scales)
+{
+    EXPECT_EQ(tac_max(), gage_me(282.0f * con.rsctorpm));
+    EXPECT_GT(tac_max(), 2693);  // 2693 rpm rounds up to the next scale step
+    EXPECT_EQ(n1__max(), 100);
+    EXPECT_EQ(mpr_max(), 30);
+    EXPECT_EQ(trq_max(), gage_me(1.2f * 120000.0f / 282.0f * con.nmtoftlb));
+    // Full-power piston flow: 0.42 lb/h per horsepower.
+    EXPECT_EQ(ff__max(), gage_me(burnin_fuel(120000.0f) * con.kgstolbs * 3600.0f));
+    EXPECT_GT(ff__max(), static_cast<int>(0.42f * 120000.0f * con.watttohp));
+    pln.entype = 3;
+    pln.tmax = 10000.0f;
+    int dry = ff__max();
+    pln.burnerinc = 5000.0f;  // an afterburner triples the flow the gauge must show
+    EXPECT_GT(ff__max(), dry * 2);
 }
 
 }  // namespace
