@@ -11,6 +11,7 @@
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
+#include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 #include "world/latlon.h"
@@ -286,8 +287,9 @@ void set_fltvars(int selector)
     atc.waiting_new_frq = 0;
     fpl.onfile = fpl.activated = 0;
 
-    // Force-feedback clearing, the ten traffic aircraft (make_a_plane), the recorded path
-    // (clear_path), the lightning timers and the local scenery (setnewlocale) are reset here.
+    forcecall(24, 0, 0, 0);  // every force-feedback effect off
+    // The ten traffic aircraft (make_a_plane), the recorded path (clear_path) and the local
+    // scenery (setnewlocale) are made anew here.
     con.VIEW_loc_x = static_cast<float>(flt.x);
     con.VIEW_loc_y = static_cast<float>(flt.y);
     con.VIEW_loc_z = static_cast<float>(flt.z);
@@ -305,6 +307,7 @@ void set_fltvars(int selector)
     ins.antiice_on = 0;
     msc.ice = 0.0f;
     set.ah_bar_adjust = 0;
+    for (float& t : atm.strike_t_exp) t = -1.0f;
 }
 
 }  // namespace sylvair

@@ -10,8 +10,10 @@
 #include "core/records.h"
 #include "flightmodel/flight_step.h"
 #include "flightmodel/test_aircraft.h"
+#include "render/render_state.h"
 #include "support/sandbox.h"
 #include "weather/weather_state.h"
+#include "world/world_state.h"
 
 namespace sylvair {
 namespace {
@@ -185,6 +187,32 @@ TEST_F(step, steady_glide_keeps_its_energy)
     EXPECT_LT(std::fabs(flt.phi180), 5.0f);
     EXPECT_LT(std::fabs(flt.P), 5.0f);
     EXPECT_GT(flt.av, 25.0f);
+}
+
+TEST_F(step, traffic_moves_and_keeps_above_the_terrain)
+{
+    strip_aircraft();
+    set_level_flight(0.0f, 1000.0f, 0.0f);
+    for (int i = 0; i < GRID_I; i++)
+        for (int j = 0; j < GRID_J; j++) {
+            planex[i][j] = 1000.0f * static_cast<float>(i);
+            planey[i][j] = 1000.0f * static_cast<float>(j);
+        }
+    planez[10][20] = 800.0f;
+    traf_x[0][0] = 9950.0f;
+    traf_y[0][0] = 20000.0f;
+    traf_z[0][0] = 1000.0f;
+    traf_v[0] = 100.0f;
+    traf_h[0] = 90;
+    flt.x = 10000.0;
+    flt.y = 20000.0;
+    deg2integ();
+    EXPECT_NEAR(traf_x[0][0], 9955.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(traf_z[0][0], 1300.0f);  // raised to 500 m above its cell
+    EXPECT_NEAR(traf_y[0][1], 20020.0f, 1e-2f);  // left wing light: north of an eastbound nose
+    EXPECT_NEAR(traf_y[0][2], 19980.0f, 1e-2f);
+    EXPECT_NEAR(traf_x[0][3], 9935.0f, 1e-2f);   // tail light behind
+    EXPECT_FLOAT_EQ(traf_z[0][3], 1298.0f);
 }
 
 }  // namespace
