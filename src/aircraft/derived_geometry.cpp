@@ -15,6 +15,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "flightmodel/propulsion.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 
@@ -394,6 +395,22 @@ static void circle_mask(float r, int top, int bottom, int* x1, int* x2)
     }
 }
 
+// Gauge deflection per unit of engine speed, N1, manifold pressure, torque and fuel flow: the
+// full scale (a tape's 100 or a dial's 270) over each gauge's largest reading.  An aircraft
+// without engines (or without a shaft, for speed and torque) has no such gauge.
+static void engine_gauge_scales()
+{
+    float full = pln.tape ? 100.0f : 270.0f;
+    auto per_unit = [full](int most) { return most > 0 ? full / static_cast<float>(most) : 0.0f; };
+    int engines = pln.entype != 0;
+    int shaft = engines && pln.omegamax > 0.0f;
+    ins.tactoINS = shaft ? per_unit(tac_max()) : 0.0f;
+    ins.n1_toINS = engines ? per_unit(n1__max()) : 0.0f;
+    ins.mprtoINS = engines ? per_unit(mpr_max()) : 0.0f;
+    ins.trqtoINS = shaft ? per_unit(trq_max()) : 0.0f;
+    ins.ff_toINS = engines ? per_unit(ff__max()) : 0.0f;
+}
+
 // Engine console offsets, lever columns and engine-gauge positions for the engine count.
 static void console_layout()
 {
@@ -456,6 +473,7 @@ void finish_readin2()
     ins.indtoASI = span > 0.0f ? 330.0f / span : 0.0f;
     float vvi = pln.paneltype == 2 ? 0.0225f : (pln.VVItype == 2 ? 0.032f : 0.08f);
     ins.msctoVVI = con.msctofpm * vvi;
+    engine_gauge_scales();
 
     console_layout();
 

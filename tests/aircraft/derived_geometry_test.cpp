@@ -12,6 +12,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/propulsion.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 
@@ -185,6 +186,9 @@ TEST_F(derived_geometry, panel_scales)
     EXPECT_EQ(pln.gsx1, ins.x_loc[6] - 58);
     EXPECT_EQ(pln.ahx1_prim[10], 57);  // top row of the circle: no width
     EXPECT_EQ(thro_x[0], 667);
+    EXPECT_FLOAT_EQ(ins.tactoINS, 270.0f / static_cast<float>(tac_max()));
+    EXPECT_GE(tac_max(), 2700);
+    EXPECT_FLOAT_EQ(ins.n1_toINS, 2.7f);
     EXPECT_EQ(en_y[2], 403);
     EXPECT_NEAR(msc.est_Vs, std::sqrt(2.0f * pln.m_max * con.g / ((1.65f + 1.29f) * 5.5f * 1.225f * 0.8f)),
                 0.05f);
@@ -194,6 +198,12 @@ TEST_F(derived_geometry, panel_scales)
     EXPECT_EQ(pln.ahx2_prim[50], 104);
     EXPECT_EQ(en_y[1], 323);
     EXPECT_EQ(thro_x[1], 674);
+    EXPECT_EQ(ins.tactoINS, 0.0f);  // a jet has no shaft speed gauge
+    EXPECT_GT(ins.ff_toINS, 0.0f);
+
+    load(sample_path(sample_files[4]));  // the glider has no engine gauges
+    EXPECT_EQ(ins.ff_toINS, 0.0f);
+    EXPECT_EQ(ins.trqtoINS, 0.0f);
 }
 
 // The whole report of the trainer; regenerate deliberately with SYLVAIR_WRITE_GOLDEN=1.
