@@ -15,7 +15,9 @@
 #include "systems/failures.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
+#include "weather/lightning.h"
 #include "weather/weather_state.h"
+#include "weather/wind.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -94,6 +96,7 @@ void mod_evt()
     if (sweeps()) sweep_wings();
     if (!pln.is_heli && pln.vectEQ && pln.vertcant[0] != static_cast<float>(flt.vectrequest)) vector_thrust();
     if (rel.fc_flp && pln.flapEQ && flt.flap != flt.flaprequest) flt.flap += flt.flaprequest > flt.flap ? 1 : -1;
+    wxcalc();
     if (pln.retractEQ)
         for (int g = 0; g < 3; g++)
             if (set.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g])
@@ -235,6 +238,8 @@ static void weather_drift()
     if (atm.change_precip) drift_level(atm.rain_tstm, f);
     if (atm.change_turb) drift_level(atm.wind_tbl, f);
     if (atm.change_micro) drift_level(atm.burst_prob, f);
+    if (atm.change_turb) assign_wind_tbl(0.05f);
+    limwx();
 }
 
 // The stick's centring spring stiffens with airspeed (or rotor speed) and the engine shakes it.
@@ -258,6 +263,7 @@ static void stick_forces()
 
 void mod_sec()
 {
+    limwx();
     stick_forces();
     burn_fuel();
     accrete_ice();
@@ -265,6 +271,7 @@ void mod_sec()
     run_engines();
     hydraulics();
     oil_supply();
+    if (atm.rain_tstm > 1.0f && atm.temp_SL > 32.0f) start_strike();
     atm.g = con.muearth / sqr(flt.h + con.rearth);
     if (!pln.is_heli) speed_warnings();
     weather_drift();

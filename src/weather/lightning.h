@@ -1,0 +1,10 @@
+// lightning.h -- lightning strikes from the storm grid: the bolt, its flash and the stormscope.
+#pragma once
+
+namespace sylvair {
+
+void start_strike();   // may strike somewhere within 20 nm of the aircraft
+void build_branch(int b, float x0, float y0, float z0);  // zig-zag branch b down from (x0, y0, z0)
+void manage_strike();  // once per outside-view frame: flash and end the bolt
+
+}  // namespace sylvair
