@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -122,6 +123,37 @@ TEST_F(nav_database, broken_databases_end_with_the_programs_alert)
     std::vector<std::string> lines = read_expecting_alert();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], "scan apt line");
+}
+
+TEST_F(nav_database, cut_and_damaged_databases_end_in_an_alert_or_read_through)
+{
+    std::string path = std::string(build_app_dir()) + "additional nav data/";
+    for (const char* name : {"apt_dat", "nav_dat"}) {
+        std::FILE* f = std::fopen((path + name).c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        std::string whole;
+        for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) whole += static_cast<char>(c);
+        std::fclose(f);
+        sim_srand(11);
+        for (int n = 0; n < 40; n++) {
+            std::string bad = whole;
+            if (n % 2)
+                bad.resize(static_cast<size_t>(fltrand(0.0f, 0.999f) * whole.size()));
+            else
+                for (int k = 0; k < 8; k++) bad[static_cast<size_t>(fltrand(0.0f, 0.999f) * bad.size())] ^= 0x5a;
+            write_database(std::strcmp(name, "apt_dat") ? "apt_dat" : "nav_dat", {});
+            f = std::fopen((std::string(dir) + "additional nav data/" + name).c_str(), "wb");
+            std::fwrite(bad.data(), 1, bad.size(), f);
+            std::fclose(f);
+            std::vector<std::string> lines = read_expecting_alert();
+            if (!lines.empty()) {
+                EXPECT_TRUE(lines[0] == "File-scanning error!" || lines[0] == "Error reading in global data file after version-scan!" ||
+                            lines[0] == "I am unable to access a nav, airport, or fix data file!" ||
+                            lines[0] == "The following file is the wrong version for this version of Sylvair:")
+                    << lines[0];
+            }
+        }
+    }
 }
 
 TEST_F(nav_database, missing_file_names_its_path)

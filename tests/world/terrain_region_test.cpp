@@ -279,6 +279,41 @@ TEST_F(terrain, broken_terrain_files_give_the_programs_alert)
     EXPECT_FLOAT_EQ(planez[3][3], 10.0f);
 }
 
+TEST_F(terrain, cut_and_damaged_quadrants_end_in_an_alert_or_read_through)
+{
+    read_database({});
+    std::vector<test_object> objects = {{2, 33.5f, -118.5f, 100, 30, 39}, {3, 33.6f, -118.4f, 500, 35, 47}};
+    for (int text = 0; text < 2; text++) {
+        if (text)
+            write_text_quadrant(33, -119, tilted_land(300, 100), objects);
+        else
+            write_binary_quadrant(33, -119, tilted_land(300, 100), 'i', objects);
+        std::string path = quadrant_path(33, -119, text);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::string whole;
+        for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) whole += static_cast<char>(c);
+        std::fclose(f);
+        sim_srand(7);
+        for (int n = 0; n < 40; n++) {
+            std::string bad = whole;
+            if (n % 2)
+                bad.resize(static_cast<size_t>(fltrand(0.0f, 0.999f) * whole.size()));
+            else
+                for (int k = 0; k < 8; k++) bad[static_cast<size_t>(fltrand(0.0f, 0.999f) * bad.size())] ^= 0x5a;
+            f = std::fopen(path.c_str(), "wb");
+            std::fwrite(bad.data(), 1, bad.size(), f);
+            std::fclose(f);
+            std::string alert = load_expecting_alert();
+            if (!alert.empty()) {
+                EXPECT_TRUE(alert == "File-scanning error!" || alert == "Env file checkpoint busted!" ||
+                            alert == "Env file object outside its quadrant!" || alert == "Env file object of unknown type!")
+                    << alert;
+            }
+        }
+        std::remove(path.c_str());
+    }
+}
+
 TEST_F(terrain, no_files_are_read_at_or_above_100000_ft)
 {
     read_database({});
