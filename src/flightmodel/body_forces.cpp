@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "panel/panel_state.h"
 #include "render/render_state.h"
@@ -80,7 +81,7 @@ void set_a2()
     if (pln.chuteEQ && ins.chute_on) addFaero(-pln.chute_area * vv * 0.71f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     if (flt.wired) addFagear(-flt.m_total * car.trap_accel, 0.0f, 0.2f * pln.mgearz);
 
-    // Ground and water contact (handle_contact_point and the crash test) belong here.
+    ground_contact();
 
     if (set.gear_handle) {
         float k = pln.retractEQ ? 0.3f : 0.1f;

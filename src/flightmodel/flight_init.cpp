@@ -8,6 +8,8 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/ground_contact.h"
+#include "systems/failures.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
@@ -98,7 +100,15 @@ static void runway_start(start_point& p)
     p.x -= d * isin(psi);
     p.y -= d * icos(psi);
     p.z += d * std::sin(3.0f * con.degtorad);
-    // The terrain-clearance check of the approach needs the ground height (find_local_h) here.
+    float ground;
+    int gi, gj, gt;
+    find_local_h(static_cast<float>(p.x), static_cast<float>(p.y), ground, gi, gj, gt);
+    if (p.z < ground + 500.0f * con.fttomtrs) {
+        MACIBM_alert("Starting off on a nice 3 degree glideslope to this runway would put you dangerously close to rising terrain.",
+                     "I will therefore start you off on a steeper glideslope to the field.",
+                     "This approach is likely to be challenging... remember to keep adequate terrain clearance!", "", 0);
+        p.z = ground + 500.0f * con.fttomtrs;
+    }
     p.the = 0.0f;
     p.speed = 1.2f * msc.est_Vs;
     initpower(0.5f);
@@ -119,7 +129,15 @@ static void custom_start(start_point& p, int selector)
     } else {
         initpower(0.5f);
         setgear(0);
-        // Dropping a start below the ground onto it needs the ground height (find_local_h) here.
+        float ground;
+        int gi, gj, gt;
+        find_local_h(static_cast<float>(p.x), static_cast<float>(p.y), ground, gi, gj, gt);
+        if (p.z < ground) {
+            p.z = ground + pln.h_eqlbm;
+            p.the = pln.the_eqlbm;
+            initpower(0.02f);
+            setgear(1);
+        }
     }
 }
 
@@ -257,17 +275,6 @@ static void reset_levers()
         ins.thro[0] = static_cast<int>(interp(pln.maxpitch[0], 563.0f, pln.minpitch[0], 515.0f, flt.proppitch[0]));
 }
 
-static void all_systems_working()
-{
-    rel.vacuum = rel.ss_asi = rel.ss_ahz = rel.ss_alt = rel.ss_tsi = rel.ss_dgy = rel.ss_vvi = 1;
-    rel.efis_1 = rel.efis_2 = 1;
-    rel.fc_ail = rel.fc_elv = rel.fc_rud = rel.fc_flp = rel.fc_slt = rel.fc_thr = 1;
-    rel.hydsys = rel.stbaug = rel.symflp = rel.sttrim = rel.antice = 1;
-    rel.clights = rel.otto = rel.trotor = 1;
-    for (int i = 0; i < 4; i++) rel.engine[i] = rel.thrgov[i] = rel.revlok[i] = rel.oilpmp[i] = 1;
-    for (int k = 0; k < 3; k++) rel.lagear[k] = 1;
-}
-
 void set_fltvars(int selector)
 {
     start_point p = {flt.x, flt.y, flt.z, flt.psi, 0.0f, 0.0f};
@@ -277,7 +284,7 @@ void set_fltvars(int selector)
     if (selector == START_SHIP || selector == START_CARRIER || selector == START_CATAPULT) ship_start(p, selector);
     reset_flight_state(p);
     reset_levers();
-    all_systems_working();
+    repair_all();
 
     atc.menu_up = 0;
     atc.menu_level = 5;

@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/body_forces.h"
+#include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
 #include "panel/panel_state.h"
@@ -233,7 +234,8 @@ void deg2integ()
     if (pln.entype != 0 && rel.fc_thr)
         for (int i = 0; i < pln.numen; i++) flt.thro[i] = flt.throrequest[i] * dt + (1.0f - dt) * flt.thro[i];
 
-    // Ground height under the aircraft: the ground contact's find_local_h belongs here.
+    find_local_h(static_cast<float>(flt.x), static_cast<float>(flt.y), env.localh, env.i_aircraft,
+                 env.j_aircraft, env.t_aircraft);
 
     atm.rho = air_density(flt.h);
     atm.T = air_temperature(flt.h);
