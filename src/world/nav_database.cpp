@@ -134,6 +134,20 @@ void init_country_data()
     env.navmax = k + 1;
 }
 
+int find_airport(const char* id)
+{
+    int found = -1;
+    for (int a = 0; a <= env.aptmax; a++)
+        if (std::strncmp(apt_id[a], id, 4) == 0) found = a;
+    return found;
+}
+
+void place_region(int airport)
+{
+    env.lat_sou = round(apt_lat[airport][0] - 1.0f);
+    env.lon_wes = round(apt_lon[airport][0] - 1.5f);
+}
+
 void rway_to_cs(int number, char letter, int pad, char* out)
 {
     char suffix[2] = {letter == 'x' ? '\0' : letter, '\0'};
