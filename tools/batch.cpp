@@ -97,7 +97,8 @@ static const char usage[] =
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
-    "  flying options above (throttle ... hold-hdg); a hold set to \"off\" is released.\n";
+    "  flying options above (throttle ... hold-hdg) and the autopilot's ap-hdg=DEG, ap-alt=FT,\n"
+    "  ap-vs=FPM; a hold or autopilot mode set to \"off\" is released.\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {

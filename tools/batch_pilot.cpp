@@ -1,7 +1,8 @@
 // batch_pilot.cpp -- the pilot of sylvair-batch. Settings come from the command line (time 0)
 // and a controls script; the hold loops are small PI loops that move the stick the way a
 // test pilot would, through the same keyboard stick inputs the simulator reads.
-// Writes flt (throttle, mixture, flap requests), set (gear, brakes, MK_* stick, control settings).
+// Writes flt (throttle, mixture, flap requests), set (gear, brakes, MK_* stick, control settings),
+// ott and nav.hdsel (autopilot modes and targets).
 #include "batch_pilot.h"
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "panel/panel_state.h"
 #include "systems/systems_state.h"
 
 namespace sylvair {
@@ -21,7 +23,7 @@ namespace {
 
 enum pilot_kind {
     P_THROTTLE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
-    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_HDG, P_KINDS
+    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_KINDS
 };
 
 struct pilot_row {
@@ -40,6 +42,9 @@ const pilot_row pilot_rows[] = {
     {"hold-ias", 0, 5000},      // kt, elevator holds the indicated airspeed; "off" releases
     {"hold-alt", -1500, 100000},  // ft, elevator holds the altitude
     {"hold-hdg", 0, 360},       // deg true, ailerons hold the heading
+    {"ap-hdg", 0, 360},         // deg true, the autopilot's heading select; "off" disengages
+    {"ap-alt", 0, 90000},       // ft, the autopilot's altitude hold
+    {"ap-vs", -9000, 9000},     // ft/min, the autopilot's vertical-speed hold
 };
 static_assert(std::size(pilot_rows) == P_KINDS);
 
@@ -80,7 +85,7 @@ const char* add_setting(double t, const char* name, const char* value)
     if (kind == P_GEAR) {
         if (std::strcmp(value, "up") && std::strcmp(value, "down")) return "gear must be up or down";
         s.value = !std::strcmp(value, "down");
-    } else if (kind >= P_HOLD_IAS && !std::strcmp(value, "off")) {
+    } else if (kind >= P_HOLD_IAS && !std::strcmp(value, "off")) {  // holds and autopilot modes
         s.off = 1;
     } else {
         char* end = nullptr;
@@ -131,6 +136,22 @@ void apply(const pilot_setting& s)
         holding[P_HOLD_HDG] = 0;
         break;
     case P_RUDDER: fixed[P_RUDDER] = s.value; break;
+    case P_AP_HDG:  // as the heading-select button and the heading bug
+        ott.HDSLCT = !s.off;
+        ott.NAV[0] = ott.NAV[1] = 0;
+        if (!s.off) nav.hdsel = intwrap(round(v), 0, 359);
+        break;
+    case P_AP_ALT:  // climbs and descends at the set vertical speed, 500 ft/min unless one is set
+        ott.ALHOLD = !s.off;
+        ott.VVHOLD = ott.GS2 = 0;
+        ott.al_hold = v * con.fttomtrs;
+        if (ott.vv_hold == 0.0f) ott.vv_hold = 500.0f * con.fpmtomsc;
+        break;
+    case P_AP_VS:
+        ott.VVHOLD = !s.off;
+        ott.ALHOLD = ott.GS2 = 0;
+        ott.vv_hold = v * con.fpmtomsc;
+        break;
     default:  // the hold loops; the airspeed and altitude holds share the elevator
         if (s.kind != P_HOLD_HDG) holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = 0;
         holding[s.kind] = !s.off;

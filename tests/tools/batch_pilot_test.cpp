@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_state.h"
 #include "batch_pilot.h"
 #include "core/records.h"
+#include "panel/panel_state.h"
 #include "support/sandbox.h"
 #include "systems/control_laws.h"
 #include "systems/failures.h"
@@ -159,6 +160,32 @@ TEST_F(batch_pilot, hold_loops_move_the_stick_the_right_way)
     pilot_fly(0.0);
     EXPECT_GT(set.MK_ptch, 0.0f);
     EXPECT_LT(set.MK_roll, 0.0f);
+}
+
+TEST_F(batch_pilot, autopilot_modes_and_targets)
+{
+    std::string path = script("0 ap-hdg=360 ap-alt=3000\n"
+                              "10 ap-vs=-700\n"
+                              "20 ap-alt=2000 ap-hdg=off\n");
+    ASSERT_EQ(pilot_script(path.c_str()), nullptr);
+    pilot_seat();
+    ott.NAV[1] = 1;
+    pilot_fly(0.0);
+    EXPECT_EQ(ott.HDSLCT, 1);
+    EXPECT_EQ(ott.NAV[1], 0);  // the lateral modes exclude each other
+    EXPECT_EQ(nav.hdsel, 0);
+    EXPECT_EQ(ott.ALHOLD, 1);
+    EXPECT_NEAR(ott.al_hold, 914.4f, 0.01f);
+    EXPECT_NEAR(ott.vv_hold, 500.0f * con.fpmtomsc, 1e-4f);  // climbs and descends at 500 ft/min
+    pilot_fly(10.0);
+    EXPECT_EQ(ott.ALHOLD, 0);  // and so do the vertical ones
+    EXPECT_EQ(ott.VVHOLD, 1);
+    EXPECT_NEAR(ott.vv_hold, -700.0f * con.fpmtomsc, 1e-4f);
+    pilot_fly(20.0);
+    EXPECT_EQ(ott.VVHOLD, 0);
+    EXPECT_EQ(ott.ALHOLD, 1);
+    EXPECT_NEAR(ott.vv_hold, -700.0f * con.fpmtomsc, 1e-4f);  // the set rate limits the descent
+    EXPECT_EQ(ott.HDSLCT, 0);
 }
 
 }  // namespace
