@@ -56,6 +56,16 @@ struct pilot_setting {
 };
 
 constexpr int MAX_SETTINGS = 4096;
+// Outer loops: pitch attitude from the airspeed error and from the vertical-speed error.
+constexpr float SPEED_BASE = 4.0f;    // deg
+constexpr float SPEED_P = 0.6f;       // deg per kt
+constexpr float SPEED_I = 0.05f;      // deg per kt s
+constexpr float SPEED_SUM_MAX = 300.0f;
+constexpr float CLIMB_P = 0.008f;     // deg per ft/min
+constexpr float CLIMB_I = 0.001f;     // deg per ft/min s
+constexpr float CLIMB_SUM_MAX = 15000.0f;
+constexpr float CLIMB_MAX = 700.0f;   // ft/min toward the altitude
+constexpr float CLIMB_PER_FT = 4.0f;  // ft/min per ft of altitude error
 constexpr float FACTORY_NULL_ZONE = 0.01f;
 
 pilot_setting settings[MAX_SETTINGS];
@@ -102,6 +112,40 @@ const char* add_setting(double t, const char* name, const char* value)
     }
     settings[setting_count++] = s;
     return nullptr;
+}
+
+float speed_error() { return flt.vind - static_cast<float>(target[P_HOLD_IAS]); }
+
+float climb_error()
+{
+    float want = CLIMB_PER_FT * (static_cast<float>(target[P_HOLD_ALT]) - flt.h_ind * con.mtrstoft);
+    return fltlim(want, -CLIMB_MAX, CLIMB_MAX) - flt.vu * con.msctofpm;
+}
+
+// Pitch attitude that holds the airspeed: nose up when fast, down when slow. On the ground
+// the nose stays down until the speed is reached, and then rotates.
+float pitch_for_speed(float dt, int airborne)
+{
+    float e = speed_error();
+    if (airborne) speed_sum = fltlim(speed_sum + e * dt, -SPEED_SUM_MAX, SPEED_SUM_MAX);
+    return fltlim(SPEED_BASE + SPEED_P * e + SPEED_I * speed_sum, airborne ? -10.0f : 0.0f, 15.0f);
+}
+
+// Pitch attitude that holds the altitude through a climb or descent of at most 700 ft/min.
+float pitch_for_altitude(float dt, int airborne)
+{
+    float e = climb_error();
+    if (airborne) climb_sum = fltlim(climb_sum + e * dt, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
+    return fltlim(CLIMB_P * e + CLIMB_I * climb_sum, -10.0f, 15.0f);
+}
+
+// A hold taking over the elevator starts from the present attitude, without a jump.
+void engage_elevator_hold(int kind)
+{
+    if (kind == P_HOLD_IAS)
+        speed_sum = fltlim((flt.the180 - SPEED_BASE - SPEED_P * speed_error()) / SPEED_I, -SPEED_SUM_MAX, SPEED_SUM_MAX);
+    else
+        climb_sum = fltlim((flt.the180 - CLIMB_P * climb_error()) / CLIMB_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
 }
 
 // The gear handle moves and each working leg starts its transit, as the panel handle does.
@@ -157,6 +201,7 @@ void apply(const pilot_setting& s)
         holding[s.kind] = !s.off;
         target[s.kind] = s.value;
         if (s.kind == P_HOLD_HDG) aileron_fixed = 0;
+        if (s.kind != P_HOLD_HDG && !s.off && !flt.onsurface) engage_elevator_hold(s.kind);
         break;
     }
 }
@@ -167,23 +212,6 @@ float deflection(double x, float null_zone, float sensitivity)
     float m = static_cast<float>(std::fabs(x)) / sensitivity;
     if (m <= 0.0f) return 0.0f;
     return static_cast<float>(x > 0 ? 1 : -1) * (std::pow(m, 2.0f / 3.0f) + null_zone);
-}
-
-// Pitch attitude that holds the airspeed: nose up when fast, down when slow.
-float pitch_for_speed(float dt, int airborne)
-{
-    float e = flt.vind - static_cast<float>(target[P_HOLD_IAS]);
-    if (airborne) speed_sum = fltlim(speed_sum + e * dt, -300.0f, 300.0f);
-    return fltlim(4.0f + 0.6f * e + 0.05f * speed_sum, -10.0f, 15.0f);
-}
-
-// Pitch attitude that holds the altitude through a climb or descent of at most 700 ft/min.
-float pitch_for_altitude(float dt, int airborne)
-{
-    float want_fpm = fltlim(4.0f * (static_cast<float>(target[P_HOLD_ALT]) - flt.h_ind * con.mtrstoft), -700.0f, 700.0f);
-    float e = want_fpm - flt.vu * con.msctofpm;
-    if (airborne) climb_sum = fltlim(climb_sum + e * dt, -20000.0f, 20000.0f);
-    return fltlim(0.004f * e + 0.0005f * climb_sum, -10.0f, 15.0f);
 }
 
 // Elevator request flying a pitch attitude.
@@ -199,7 +227,8 @@ float elevator_for_pitch(float pitch, float dt, int airborne)
 float aileron_for_heading(float dt, int airborne)
 {
     float e = holding[P_HOLD_HDG] ? fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f) : 0.0f;
-    if (!airborne) return fltlim(0.1f * e - 0.05f * flt.R, -1.0f, 1.0f);
+    // Nose-wheel steering turns the aircraft at once and hard: small, undamped corrections.
+    if (!airborne) return fltlim(0.02f * e, -0.3f, 0.3f);
     float bank = fltlim(1.5f * e, -20.0f, 20.0f) - flt.phi180;
     bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
     return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
