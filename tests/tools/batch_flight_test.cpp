@@ -1,5 +1,6 @@
 // batch_flight_test.cpp -- sylvair-batch flies the trainer round a scripted circuit; the
-// trace shows the take-off, the climb at 75 kt, the level-off, the turn and the descent.
+// trace shows the take-off, the climb at 75 kt, the level-off, the turn and the descent; the
+// autopilot holds its heading and altitude.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +46,30 @@ protected:
         std::fclose(f);
         return text;
     }
+    // The rows of a trace file, after checking its header.
+    std::vector<trace_row> read_trace(const std::string& trace)
+    {
+        std::vector<trace_row> rows;
+        std::FILE* f = std::fopen(trace.c_str(), "r");
+        EXPECT_NE(f, nullptr);
+        if (!f) return rows;
+        char line[1000];
+        if (std::fgets(line, sizeof line, f)) {
+            EXPECT_STREQ(line, "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
+                               "thrust_n,fuel_kg,on_ground,crashed\n");
+        }
+        while (std::fgets(line, sizeof line, f)) {
+            trace_row r{};
+            double skip;
+            int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d",
+                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &skip, &skip, &r.hdg,
+                                &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed);
+            EXPECT_EQ(n, 20) << line;
+            rows.push_back(r);
+        }
+        std::fclose(f);
+        return rows;
+    }
 };
 
 TEST_F(batch_flight, trainer_flies_the_circuit)
@@ -57,23 +82,7 @@ TEST_F(batch_flight, trainer_flies_the_circuit)
     std::string trace = std::string(dir) + "trace.csv";
     ASSERT_EQ(run("--controls '" + controls + "' --seconds 480 --every 10 --trace '" + trace + "'"), 0)
         << read("err.txt");
-    std::FILE* f = std::fopen(trace.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char line[1000];
-    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
-    EXPECT_STREQ(line, "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
-                       "thrust_n,fuel_kg,on_ground,crashed\n");
-    std::vector<trace_row> rows;
-    while (std::fgets(line, sizeof line, f)) {
-        trace_row r{};
-        double skip;
-        int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d",
-                            &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &skip, &skip, &r.hdg,
-                            &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed);
-        ASSERT_EQ(n, 20) << line;
-        rows.push_back(r);
-    }
-    std::fclose(f);
+    std::vector<trace_row> rows = read_trace(trace);
     ASSERT_GT(rows.size(), 900u);
     double lift_off = -1.0;
     for (const trace_row& r : rows) {
@@ -103,6 +112,41 @@ TEST_F(batch_flight, trainer_flies_the_circuit)
     std::string summary = read("out.txt");
     EXPECT_NE(summary.find("9600 frames of 0.050 s, 480.0 s simulated"), std::string::npos) << summary;
     EXPECT_NE(summary.find("airborne"), std::string::npos) << summary;
+}
+
+TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
+{
+    std::string controls = write("otto.txt",
+                                 "0  throttle=0.75 ap-hdg=90 ap-alt=3000\n"
+                                 "60 ap-hdg=270\n"
+                                 "150 ap-alt=3500\n");
+    std::string trace = std::string(dir) + "otto.csv";
+    ASSERT_EQ(run("--start air --alt 3000 --speed 90 --controls '" + controls + "' --seconds 300 --every 10 --trace '" +
+                  trace + "'"),
+              0)
+        << read("err.txt");
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 500u);
+    for (const trace_row& r : rows) {
+        SCOPED_TRACE(r.t);
+        ASSERT_EQ(r.crashed, 0);
+        if (r.t > 15.0 && r.t < 150.0) {
+            EXPECT_NEAR(r.h_ft, 3000.0, 50.0);  // through a half turn at standard rate too
+        }
+        if (r.t > 30.0 && r.t < 60.0) {
+            EXPECT_NEAR(r.hdg, 90.0, 2.0);
+        }
+        if (r.t > 140.0) {
+            EXPECT_NEAR(r.hdg, 270.0, 3.0);
+        }
+        if (r.t > 155.0 && r.t < 190.0) {
+            EXPECT_GT(r.vs, 300.0);  // the new altitude at the set 500 ft/min or less
+            EXPECT_LT(r.vs, 550.0);
+        }
+        if (r.t > 250.0) {
+            EXPECT_NEAR(r.h_ft, 3500.0, 50.0);
+        }
+    }
 }
 
 TEST_F(batch_flight, bad_controls_file_is_refused)
