@@ -1,0 +1,88 @@
+// sample_flight_test.cpp -- the sample aircraft in the air, through the whole chain (aircraft
+// file, derived geometry, control laws, flight step): each answers its controls in the right
+// sense and none goes numerically wild.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aircraft/aircraft_fixture.h"
+#include "aircraft/aircraft_state.h"
+#include "core/helpers.h"
+#include "core/initgen.h"
+#include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "flightmodel/flight_step.h"
+#include "panel/panel_state.h"
+#include "systems/control_laws.h"
+#include "weather/weather_state.h"
+
+namespace sylvair {
+namespace {
+
+class sample_flight : public aircraft_sandbox {
+protected:
+    // The sample in level flight at 5000 ft and 1.5 times its stall speed, throttles at 0.7.
+    void start(int sample)
+    {
+        initgen();
+        load(sample_path(sample_files[sample]));
+        atm.temp_SL = 59.0f;
+        atm.baro = ins.baro = 29.92f;
+        set.cus_z = 5000.0f * con.fttomtrs;
+        set.cus_v = 1.5f * msc.est_Vs;
+        set_fltvars(START_CUSTOM_AIR);
+        for (float& t : flt.throrequest) t = 0.7f;
+        set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1.0f;
+        set.eq_ped = 1;
+        msc.prd = 0.05f;
+    }
+    // Flies for the given time with the stick and pedals held.
+    void fly(float seconds, float pitch, float roll, float yaw)
+    {
+        set.MK_ptch = pitch;
+        set.MK_roll = roll;
+        set.MK_hdng = yaw;
+        for (int f = 0; f < static_cast<int>(seconds / msc.prd + 0.5f); f++) {
+            msc.cntr++;
+            control();
+            for (float& t : flt.throrequest) t = 0.7f;
+            deg2integ();
+        }
+    }
+};
+
+TEST_F(sample_flight, controls_answer_in_the_right_sense)
+{
+    for (int k = 0; k < 5; k++) {
+        SCOPED_TRACE(sample_files[k]);
+        start(k);
+        fly(2.0f, 0.0f, 0.0f, 0.0f);
+        const float the = flt.the180, phi = flt.phi180, psi = flt.psi180;
+        start(k);
+        fly(2.0f, 0.5f, 0.0f, 0.0f);  // pull
+        EXPECT_GT(flt.the180, the + 5.0f);
+        start(k);
+        fly(2.0f, 0.0f, 0.5f, 0.0f);  // stick right
+        EXPECT_GT(flt.phi180, phi + 10.0f);
+        if (pln.is_heli) continue;    // the tail rotor is the helicopter's own matter
+        start(k);
+        fly(2.0f, 0.0f, 0.0f, 0.7f);  // right pedal
+        EXPECT_GT(fltwrap(flt.psi180 - psi, -180.0f, 180.0f), 3.0f);
+    }
+}
+
+TEST_F(sample_flight, hands_off_stays_finite)
+{
+    for (int k = 0; k < 5; k++) {
+        SCOPED_TRACE(sample_files[k]);
+        start(k);
+        fly(30.0f, 0.0f, 0.0f, 0.0f);
+        EXPECT_TRUE(std::isfinite(flt.vx) && std::isfinite(flt.vy) && std::isfinite(flt.vz));
+        EXPECT_TRUE(std::isfinite(flt.P) && std::isfinite(flt.Q) && std::isfinite(flt.R));
+        EXPECT_LT(flt.av, 300.0f);
+        EXPECT_GT(flt.tac[0] * con.rsctorpm, pln.entype == 3 || pln.entype == 0 ? -1.0f : 100.0f);
+    }
+}
+
+}  // namespace
+}  // namespace sylvair
