@@ -23,7 +23,7 @@ static int joystick_answers[2];
 static joystick_reading joystick_state[2];
 static int has_haptics;
 static headless_haptic_record haptic;
-static char answers[16][400];
+static char dialog_answers[16][400];
 static int answers_head, answers_tail;
 
 int backend_open(const char*) { return 1; }
@@ -42,7 +42,7 @@ void backend_report_alert(const char* const lines[4])
 int backend_script_answer(char* out, int size)
 {
     if (answers_head == answers_tail) return 0;
-    std::snprintf(out, static_cast<size_t>(size), "%s", answers[answers_head]);
+    std::snprintf(out, static_cast<size_t>(size), "%s", dialog_answers[answers_head]);
     answers_head = (answers_head + 1) % 16;
     return 1;
 }
@@ -94,7 +94,7 @@ void headless_script_dialog(const char* answer)
 {
     int next = (answers_tail + 1) % 16;
     if (next == answers_head) return;  // a full script drops the newest answer
-    std::snprintf(answers[answers_tail], sizeof answers[answers_tail], "%s", answer);
+    std::snprintf(dialog_answers[answers_tail], sizeof dialog_answers[answers_tail], "%s", answer);
     answers_tail = next;
 }
 
