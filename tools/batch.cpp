@@ -20,7 +20,7 @@
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 #include "batch_pilot.h"
-#include "screenshot.h"
+#include "platform/screenshot.h"
 
 namespace sylvair {
 namespace {

@@ -5,22 +5,38 @@
 
 namespace sylvair {
 
-enum platform_event_kind { EV_NONE, EV_QUIT, EV_MOUSE_MOVE, EV_MOUSE_DOWN, EV_MOUSE_UP, EV_KEY };
+enum platform_event_kind { EV_NONE, EV_QUIT, EV_MOUSE_MOVE, EV_MOUSE_DOWN, EV_MOUSE_UP, EV_KEY, EV_EXPOSE };
+
+// Key codes of EV_KEY: printable keys as their unshifted US character, the rest below.
+enum platform_key {
+    KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_RETURN = 13, KEY_ESCAPE = 27, KEY_DELETE = 127,
+    KEY_F1 = 0x101,  // KEY_F1 + n - 1 is Fn, up to F12
+    KEY_UP = 0x120, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_HOME, KEY_END, KEY_PAGE_UP, KEY_PAGE_DOWN,
+    KEY_KP0 = 0x130,  // KEY_KP0 + d is keypad digit d
+};
+enum platform_key_mod { KEYMOD_SHIFT = 1, KEYMOD_ALT = 2, KEYMOD_CTRL = 4 };
 
 struct platform_event {
     int kind;                      // platform_event_kind
     int x, y;                      // logical screen pixels (mouse events)
-    int key;                       // character or key code (key events)
+    int key;                       // platform_key or character (key events)
+    int mods;                      // platform_key_mod bits (key events)
 };
 
 int backend_open(const char* title);    // 1 when a screen could be opened
 int backend_interactive();              // 1 when a person can answer an alert
 // Reports an alert nobody can answer (printed, and kept for tests).
 void backend_report_alert(const char* const lines[4]);
+// The next scripted answer of a file dialog nobody can answer; 0 when there is none.
+int backend_script_answer(char* out, int size);
 void backend_present(const unsigned char* screen, const unsigned char palette[256][3]);
 int backend_next_event(platform_event& ev);  // 0 when the queue is empty
+// Waits up to timeout_ms for an event: 1 with it, 0 after the wait, -1 when none can come.
+int backend_wait_event(platform_event& ev, int timeout_ms);
 long backend_clock_ms();
 void backend_yield();
+// Display mode: 1 the logical screen scaled by the largest whole factor, 0 the desktop as found.
+void backend_set_display(int mode);
 void backend_close();
 // Ends the process; lines holds the exit message (all null for a normal exit).
 [[noreturn]] void backend_exit(const char* const lines[4]);

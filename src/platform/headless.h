@@ -14,10 +14,17 @@ struct exit_alert_exception {
 };
 
 extern int headless_throw_on_exit;
+// 1 lets alerts, menus and file dialogs run their screens from the scripted events (they
+// still end when the script runs out); 0 prints alerts and answers dialogs from the script.
+extern int headless_interactive;
 
 void headless_set_clock(long ms);
 void headless_advance_clock(long ms);
 void headless_push_event(const platform_event& ev);
+// The next answer of a file dialog: a name or full path, "" to cancel; after a save answer
+// naming an existing file, "yes" confirms the overwrite.
+void headless_script_dialog(const char* answer);
+void headless_clear_script();      // drops every scripted event and answer
 int headless_alert_count();
 const char* headless_last_alert(int line);  // line 0..3 of the last alert
 int headless_present_count();

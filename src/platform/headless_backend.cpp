@@ -10,6 +10,7 @@
 namespace sylvair {
 
 int headless_throw_on_exit;
+int headless_interactive;
 
 static long clock_ms;
 static platform_event queue[256];
@@ -22,9 +23,11 @@ static int joystick_answers[2];
 static joystick_reading joystick_state[2];
 static int has_haptics;
 static headless_haptic_record haptic;
+static char dialog_answers[16][400];
+static int answers_head, answers_tail;
 
 int backend_open(const char*) { return 1; }
-int backend_interactive() { return 0; }
+int backend_interactive() { return headless_interactive; }
 
 void backend_report_alert(const char* const lines[4])
 {
@@ -36,7 +39,16 @@ void backend_report_alert(const char* const lines[4])
     alerts++;
 }
 
+int backend_script_answer(char* out, int size)
+{
+    if (answers_head == answers_tail) return 0;
+    std::snprintf(out, static_cast<size_t>(size), "%s", dialog_answers[answers_head]);
+    answers_head = (answers_head + 1) % 16;
+    return 1;
+}
+
 void backend_present(const unsigned char*, const unsigned char[256][3]) { presents++; }
+void backend_set_display(int) {}
 
 int backend_next_event(platform_event& ev)
 {
@@ -45,6 +57,9 @@ int backend_next_event(platform_event& ev)
     queue_head = (queue_head + 1) % 256;
     return 1;
 }
+
+// The script is the only source of events: once it is empty nothing more can come.
+int backend_wait_event(platform_event& ev, int) { return backend_next_event(ev) ? 1 : -1; }
 
 long backend_clock_ms() { return clock_ms; }
 void backend_yield() { clock_ms++; }
@@ -73,6 +88,20 @@ void headless_push_event(const platform_event& ev)
     if (next == queue_head) return;  // a full script queue drops the newest event
     queue[queue_tail] = ev;
     queue_tail = next;
+}
+
+void headless_script_dialog(const char* answer)
+{
+    int next = (answers_tail + 1) % 16;
+    if (next == answers_head) return;  // a full script drops the newest answer
+    std::snprintf(dialog_answers[answers_tail], sizeof dialog_answers[answers_tail], "%s", answer);
+    answers_tail = next;
+}
+
+void headless_clear_script()
+{
+    queue_head = queue_tail = 0;
+    answers_head = answers_tail = 0;
 }
 
 int headless_alert_count() { return alerts; }

@@ -1,4 +1,5 @@
-// platform_state.h -- the window registry mnw and the 8-bit screen with its palette.
+// platform_state.h -- the window registry mnw, the window client surfaces with the current
+// drawing context, and the 8-bit screen with its palette.
 #pragma once
 
 #include <type_traits>
@@ -6,6 +7,9 @@
 #include "platform/platform.h"
 
 namespace sylvair {
+
+constexpr int WIN_MAX_W = 800;    // largest client surface of a window
+constexpr int WIN_MAX_H = 600;
 
 // Written by the window layer.
 struct menuwindowstruct {
@@ -22,6 +26,22 @@ struct menuwindowstruct {
 static_assert(std::is_trivially_copyable_v<menuwindowstruct>);
 
 extern menuwindowstruct mnw;
+
+// A rectangle in pixels, right and bottom exclusive.
+struct rectstruct {
+    int left, top, right, bottom;
+};
+
+// Each window owns an 8-bit client surface of win_w x win_h pixels (pitch WIN_MAX_W).
+extern unsigned char win_pixels[WINDOW_COUNT][WIN_MAX_H][WIN_MAX_W];
+extern int win_w[WINDOW_COUNT], win_h[WINDOW_COUNT];
+extern int active_dc;             // the window drawn into by the window-context path
+extern rectstruct dc_clip;        // clip rectangle of active_dc in its client coordinates
+extern rectstruct wrc;            // client rectangle of the current window in screen pixels
+
+// Window-context pixel writes, clipped to dc_clip.
+void dc_pixel(int x, int y, int col);
+void dc_span(int x1, int x2, int y, int col);   // x1..x2 inclusive
 
 // The logical screen: menu bar rows 0..23, then window 0's client area.
 extern unsigned char screen[SCREEN_H][SCREEN_W];

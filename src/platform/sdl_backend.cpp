@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -19,6 +20,8 @@ static SDL_Joystick* sticks[2];
 static SDL_Haptic* haptic;
 static int effect_id[HAPTIC_EFFECTS];   // SDL effect of each kind, -1 before its first use
 static SDL_HapticEffect effect[HAPTIC_EFFECTS];
+static int has_display;           // 0 on SDL's dummy driver: nobody sees the window
+static int fullscreen;
 
 // The largest whole scale of the logical screen that fits the desktop.
 static int pick_scale()
@@ -38,6 +41,7 @@ int backend_open(const char* title)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return 0;
     }
+    has_display = std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0;
     int scale = pick_scale();
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               SCREEN_W * scale, SCREEN_H * scale, SDL_WINDOW_RESIZABLE);
@@ -61,7 +65,51 @@ int backend_open(const char* title)
     return texture != nullptr;
 }
 
-int backend_interactive() { return 0; }
+int backend_interactive() { return has_display; }
+
+int backend_script_answer(char*, int) { return 0; }
+
+void backend_set_display(int mode)
+{
+    if (!window) return;
+    if (mode == 0 && fullscreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        fullscreen = 0;
+    }
+    if (mode == 1) {
+        int scale = pick_scale();
+        SDL_SetWindowSize(window, SCREEN_W * scale, SCREEN_H * scale);
+    }
+}
+
+static void toggle_fullscreen()
+{
+    fullscreen = !fullscreen;
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// The platform key code of an SDL key: printable keys as their unshifted US character.
+static int key_code(SDL_Keycode k)
+{
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KEY_F1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KEY_KP0 + 1 + (k - SDLK_KP_1);
+    switch (k) {
+    case SDLK_KP_0: return KEY_KP0;
+    case SDLK_KP_ENTER: return KEY_RETURN;
+    case SDLK_UP: return KEY_UP;
+    case SDLK_DOWN: return KEY_DOWN;
+    case SDLK_LEFT: return KEY_LEFT;
+    case SDLK_RIGHT: return KEY_RIGHT;
+    case SDLK_HOME: return KEY_HOME;
+    case SDLK_END: return KEY_END;
+    case SDLK_PAGEUP: return KEY_PAGE_UP;
+    case SDLK_PAGEDOWN: return KEY_PAGE_DOWN;
+    default: break;
+    }
+    return k < 128 ? static_cast<int>(k) : 0;
+}
+
+
 
 void backend_report_alert(const char* const lines[4])
 {
@@ -93,26 +141,46 @@ int backend_next_event(platform_event& ev)
             return 1;
         case SDL_MOUSEMOTION:
             ev.kind = EV_MOUSE_MOVE;
-            ev.x = e.motion.x;
+            ev.x = e.motion.x;  // the renderer's logical size already maps these to logical pixels
             ev.y = e.motion.y;
             return 1;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
             ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? EV_MOUSE_DOWN : EV_MOUSE_UP;
             ev.x = e.button.x;
             ev.y = e.button.y;
             return 1;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            Uint16 mod = e.key.keysym.mod;
+            if ((mod & KMOD_ALT) && e.key.keysym.sym == SDLK_RETURN) {
+                toggle_fullscreen();
+                break;
+            }
             ev.kind = EV_KEY;
-            ev.key = e.key.keysym.sym;
+            ev.key = key_code(e.key.keysym.sym);
+            ev.mods = ((mod & KMOD_SHIFT) ? KEYMOD_SHIFT : 0) | ((mod & KMOD_ALT) ? KEYMOD_ALT : 0) |
+                      ((mod & KMOD_CTRL) ? KEYMOD_CTRL : 0);
+            if (ev.key == 0) break;
             return 1;
+        }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_RenderPresent(renderer);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                ev.kind = EV_EXPOSE;
+                return 1;
+            }
             break;
         default:
             break;
         }
     }
+    return 0;
+}
+
+int backend_wait_event(platform_event& ev, int timeout_ms)
+{
+    if (backend_next_event(ev)) return 1;
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
     return 0;
 }
 

@@ -1,5 +1,6 @@
-// windows.cpp -- start-up of the platform layer, the window registry, alerts, the exit
-// routine and the message pump. Writes mnw, app_path, prefs_path, cd_path and the streams.
+// windows.cpp -- start-up of the platform layer, the window registry with each window's
+// client surface, composition of the screen, the message pump and the exit routine.
+// Writes mnw, win_pixels, active_dc, dc_clip, wrc, app_path, prefs_path, cd_path and the streams.
 #include "platform/platform.h"
 
 #include <sys/stat.h>
@@ -12,6 +13,9 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "platform/backend.h"
+#include "platform/chrome.h"
+#include "platform/gworld.h"
+#include "platform/palette.h"
 #include "platform/platform_state.h"
 
 namespace sylvair {
@@ -19,6 +23,11 @@ namespace sylvair {
 menuwindowstruct mnw;
 unsigned char screen[SCREEN_H][SCREEN_W];
 unsigned char hw_palette[256][3];
+unsigned char win_pixels[WINDOW_COUNT][WIN_MAX_H][WIN_MAX_W];
+int win_w[WINDOW_COUNT], win_h[WINDOW_COUNT];
+int active_dc;
+rectstruct dc_clip;
+rectstruct wrc;
 
 char app_path[400];
 char prefs_path[400];
@@ -28,7 +37,20 @@ std::FILE* error_out;
 std::FILE* sylvair_out;
 std::FILE* sylvair_box;
 
-static int next_handle = 1;  // window handles are small positive numbers
+constexpr int FRAME_W = 6;        // frame allowance of a sub-window: 3-pixel borders
+constexpr int FRAME_H = 26;       // 3-pixel borders and the 20-pixel title bar
+constexpr int CLIENT_DX = 3;      // client area inside the outer top-left corner
+constexpr int CLIENT_DY = 23;
+
+static window_proc program_proc;
+static int next_handle = 1;       // window handles are small positive numbers
+static int zorder[WINDOW_COUNT];  // open sub-windows, bottom first
+static int zcount;
+static int capture = -1;          // window holding the mouse while the button is down
+static int moving = -1;           // sub-window whose title bar is being dragged
+static int move_dx, move_dy;
+
+void MACIBM_set_window_proc(window_proc proc) { program_proc = proc; }
 
 // The program folder is the folder holding the executable.
 static void find_app_path()
@@ -75,10 +97,38 @@ static void check_window(int window, const char* message)
     if (window < 0 || window >= WINDOW_COUNT) MACIBM_numberexitalert(message, window);
 }
 
+// Hands a message to the program's window procedure, or handles it the plain way.
+static void dispatch(int window, int message, int wparam, long lparam)
+{
+    if (program_proc) {
+        program_proc(mnw.wind[window], message, wparam, lparam);
+        return;
+    }
+    switch (message) {
+    case MSG_MOUSE_MOVE:
+        msc.mx = static_cast<int>(lparam & 0xffff);
+        msc.my = static_cast<int>((lparam >> 16) & 0xffff);
+        break;
+    case MSG_BUTTON_DOWN:
+        MACIBM_startwind(window, 1);
+        msc.mousedown = 1;
+        msc.dragtime = 0.0f;
+        msc.event = 1;
+        break;
+    case MSG_BUTTON_UP:
+        msc.mousedown = 0;
+        break;
+    case MSG_DESTROY:
+        MACIBM_handlezap(window);
+        break;
+    default:
+        break;
+    }
+}
+
 void set_win_params(int window, const char* title, int width, int height, int kind)
 {
-    if (window < 0 || window >= WINDOW_COUNT)
-        MACIBM_numberexitalert("Whoa! set_win_params out of bounds!", window);
+    if (window < 0 || window >= WINDOW_COUNT) MACIBM_numberexitalert("Whoa! set_win_params out of bounds!", window);
     C_to_C(title, mnw.windowname[window]);
     mnw.win_type[window] = kind;
     mnw.dx[window] = width;
@@ -90,6 +140,36 @@ void set_win_params(int window, const char* title, int width, int height, int ki
     }
     mnw.x[window] = (800 - mnw.dx[window]) / 2;
     mnw.y[window] = (600 - mnw.dy[window]) / 2;
+    win_w[window] = intlim(width, 0, WIN_MAX_W);
+    win_h[window] = intlim(height, 0, window == 0 ? SCREEN_H - MENU_BAR_H : WIN_MAX_H);
+}
+
+void set_up_win_globals(int window)
+{
+    check_window(window, "set_up_win_globals out of bounds");
+    if (window == 0)
+        wrc = {0, MENU_BAR_H, win_w[0], MENU_BAR_H + win_h[0]};
+    else
+        wrc = {mnw.x[window] + CLIENT_DX, mnw.y[window] + CLIENT_DY, mnw.x[window] + CLIENT_DX + win_w[window],
+               mnw.y[window] + CLIENT_DY + win_h[window]};
+}
+
+static void raise_window(int window)
+{
+    int k = 0;
+    while (k < zcount && zorder[k] != window) k++;
+    for (; k + 1 < zcount; k++) zorder[k] = zorder[k + 1];
+    if (k == zcount) zcount++;
+    zorder[zcount - 1] = window;
+}
+
+static void drop_window(int window)
+{
+    int k = 0;
+    while (k < zcount && zorder[k] != window) k++;
+    if (k == zcount) return;
+    for (; k + 1 < zcount; k++) zorder[k] = zorder[k + 1];
+    zcount--;
 }
 
 void MACIBM_startwind(int window, int bring_to_front)
@@ -98,14 +178,22 @@ void MACIBM_startwind(int window, int bring_to_front)
     if (!mnw.up[window]) {
         mnw.wind[window] = next_handle++;
         mnw.up[window] = 1;
+        // A new window shows the black background until it is painted.
+        for (int y = 0; y < win_h[window]; y++) std::memset(win_pixels[window][y], COL_BLACK, static_cast<size_t>(win_w[window]));
+        if (window != 0) raise_window(window);
+    } else if (bring_to_front && window != 0) {
+        raise_window(window);
     }
     if (bring_to_front) mnw.dragging_index = window;
+    active_dc = window;
+    dc_clip = {0, 0, win_w[window], win_h[window]};
+    set_up_win_globals(window);
 }
 
 void MACIBM_killwind(int window)
 {
     check_window(window, "killwin out of bounds");
-    if (mnw.up[window]) MACIBM_handlezap(window);
+    if (mnw.up[window]) dispatch(window, MSG_DESTROY, 0, 0);
 }
 
 void MACIBM_handlezap(int window)
@@ -113,8 +201,42 @@ void MACIBM_handlezap(int window)
     check_window(window, "zapwin out of bounds");
     if (!mnw.up[window]) return;
     mnw.up[window] = 0;
-    mnw.wind[window] = 0;
+    drop_window(window);
+    if (capture == window) capture = -1;
+    if (moving == window) moving = -1;
+    if (active_dc == window) {
+        active_dc = 0;
+        dc_clip = {0, 0, win_w[0], win_h[0]};
+        set_up_win_globals(0);
+    }
     msc.event = 1;
+    if (program_proc) program_proc(mnw.wind[window], MSG_ZAP, window, 0);
+}
+
+void MACIBM_invalwind(int window)
+{
+    check_window(window, "invalwind out of bounds");
+    if (mnw.up[window]) dispatch(window, MSG_PAINT, 0, 0);
+}
+
+void MACIBM_setclip(int x1, int y1, int x2, int y2)
+{
+    dc_clip = {intlim(x1, 0, win_w[active_dc]), intlim(y1, 0, win_h[active_dc]), intlim(x2, 0, win_w[active_dc]),
+               intlim(y2, 0, win_h[active_dc])};
+}
+
+int win_to_index(int handle)
+{
+    if (!mnw.up[0]) return 0;
+    for (int w = 0; w < WINDOW_COUNT; w++)
+        if (mnw.up[w] && mnw.wind[w] == handle) return w;
+    return 0;
+}
+
+void set_win_title(int window, const char* text)
+{
+    check_window(window, "set_win_title out of bounds");
+    C_to_C(text, mnw.windowname[window]);
 }
 
 int winsup()
@@ -124,14 +246,148 @@ int winsup()
     return 0;
 }
 
-void MACIBM_alert(const char* l1, const char* l2, const char* l3, const char* l4, int kind)
+void set_res(int mode) { backend_set_display(mode); }
+
+// Composition --------------------------------------------------------------------------------
+
+static int outer_w(int w) { return win_w[w] + FRAME_W; }
+static int outer_h(int w) { return win_h[w] + FRAME_H; }
+
+void compose_screen()
 {
-    (void)kind;
-    const char* lines[4] = {l1, l2, l3, l4};
-    backend_report_alert(lines);
-    msc.mousedown = 0;
-    msc.event = 1;
+    if (mnw.up[0]) {
+        for (int y = 0; y < win_h[0]; y++) std::memcpy(screen[MENU_BAR_H + y], win_pixels[0][y], SCREEN_W);
+    }
+    draw_menu_bar();
+    for (int k = 0; k < zcount; k++) {
+        int w = zorder[k];
+        if (!mnw.up[w]) continue;
+        int x0 = mnw.x[w], y0 = mnw.y[w];
+        scr_window_frame(x0, y0, outer_w(w), outer_h(w), mnw.windowname[w], mnw.win_type[w] == 8);
+        for (int y = 0; y < win_h[w]; y++) {
+            int sy = y0 + CLIENT_DY + y;
+            if (sy < 0 || sy >= SCREEN_H) continue;
+            for (int x = 0; x < win_w[w]; x++) {
+                int sx = x0 + CLIENT_DX + x;
+                if (sx >= 0 && sx < SCREEN_W) screen[sy][sx] = win_pixels[w][y][x];
+            }
+        }
+    }
 }
+
+void MACIBM_present()
+{
+    compose_screen();
+    draw_open_menus();
+    backend_present(&screen[0][0], hw_palette);
+}
+
+// Input routing ------------------------------------------------------------------------------
+
+// The window under a screen point: the topmost sub-window, else window 0 (or -1 on the bar).
+static int window_at(int x, int y)
+{
+    for (int k = zcount - 1; k >= 0; k--) {
+        int w = zorder[k];
+        if (mnw.up[w] && x >= mnw.x[w] && x < mnw.x[w] + outer_w(w) && y >= mnw.y[w] && y < mnw.y[w] + outer_h(w)) return w;
+    }
+    return y < MENU_BAR_H ? -1 : 0;
+}
+
+static long client_point(int window, int x, int y)
+{
+    int cx = window == 0 ? x : x - mnw.x[window] - CLIENT_DX;
+    int cy = window == 0 ? y - MENU_BAR_H : y - mnw.y[window] - CLIENT_DY;
+    return static_cast<long>(cx & 0xffff) | (static_cast<long>(cy & 0xffff) << 16);
+}
+
+static void run_menu(int item, int from_keyboard)
+{
+    int id = track_menu(item, from_keyboard);
+    msc.event = 1;
+    if (id > 0) dispatch(0, MSG_COMMAND, id, 0);
+}
+
+static void mouse_down(int x, int y)
+{
+    int w = window_at(x, y);
+    if (w < 0) {
+        int item = menu_bar_hit(x);
+        if (item >= 0) run_menu(item, 0);
+        return;
+    }
+    if (w != 0) {
+        if (mnw.win_type[w] == 8 && close_box_hit(mnw.x[w], mnw.y[w], outer_w(w), x, y)) {
+            dispatch(w, MSG_DESTROY, 0, 0);
+            return;
+        }
+        if (title_bar_hit(mnw.x[w], mnw.y[w], outer_w(w), x, y)) {
+            raise_window(w);
+            moving = w;
+            move_dx = x - mnw.x[w];
+            move_dy = y - mnw.y[w];
+            return;
+        }
+    }
+    capture = w;
+    dispatch(w, MSG_MOUSE_MOVE, 0, client_point(w, x, y));
+    dispatch(w, MSG_BUTTON_DOWN, 0, client_point(w, x, y));
+}
+
+static void mouse_up(int x, int y)
+{
+    if (moving >= 0) {
+        int w = moving;
+        moving = -1;
+        dispatch(w, MSG_MOVED, 0, 0);
+        return;
+    }
+    int w = capture >= 0 ? capture : window_at(x, y);
+    capture = -1;
+    if (w >= 0) dispatch(w, MSG_BUTTON_UP, 0, client_point(w, x, y));
+}
+
+static void mouse_move(int x, int y)
+{
+    if (moving >= 0) {
+        mnw.x[moving] = intlim(x - move_dx, -outer_w(moving) + 40, SCREEN_W - 40);
+        mnw.y[moving] = intlim(y - move_dy, 0, SCREEN_H - 20);
+        set_up_win_globals(active_dc);
+        return;
+    }
+    int w = capture >= 0 ? capture : window_at(x, y);
+    if (w >= 0) dispatch(w, MSG_MOUSE_MOVE, 0, client_point(w, x, y));
+}
+
+static void key_down(int key, int mods)
+{
+    if (mods & KEYMOD_ALT) {
+        int item = menu_bar_mnemonic(key);
+        if (item >= 0) run_menu(item, 1);
+        return;
+    }
+    dispatch(zcount > 0 ? zorder[zcount - 1] : 0, MSG_KEY_DOWN, key, mods);
+}
+
+void MACIBM_pump_messages()
+{
+    platform_event ev;
+    while (backend_next_event(ev)) {
+        switch (ev.kind) {
+        case EV_QUIT:
+            if (sylvair_out) std::fprintf(sylvair_out, "\n\nend simulation.");
+            MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
+        case EV_MOUSE_MOVE: mouse_move(ev.x, ev.y); break;
+        case EV_MOUSE_DOWN: mouse_down(ev.x, ev.y); break;
+        case EV_MOUSE_UP: mouse_up(ev.x, ev.y); break;
+        case EV_KEY: key_down(ev.key, ev.mods); break;
+        case EV_EXPOSE: MACIBM_present(); break;
+        default: break;
+        }
+    }
+}
+
+// Shutdown -----------------------------------------------------------------------------------
 
 // Spoils the preferences so that the next start falls back to the factory settings.
 static void invalidate_prefs()
@@ -154,13 +410,13 @@ void MACIBM_exitalert(const char* l1, const char* l2, const char* l3, const char
 {
     const char* lines[4] = {l1, l2, l3, l4};
     if (l1) {
-        MACIBM_alert(l1, l2, l3, l4, 0);
+        // A locked surface holds the display; the message cannot be shown then.
+        if (!locked) MACIBM_alert(l1, l2, l3, l4, 0);
         invalidate_prefs();
     }
-    if (msc.logtime) {
+    if (msc.logtime && !locked) {
         char t[3][400];
-        const char* label[3] = {"Total time logged: ", "Night time logged: ",
-                                "Actual instrument time logged: "};
+        const char* label[3] = {"Total time logged: ", "Night time logged: ", "Actual instrument time logged: "};
         float secs[3] = {msc.elap_time, msc.nigt_time, msc.aifr_time};
         for (int k = 0; k < 3; k++) {
             int s = round(secs[k]);
@@ -174,6 +430,10 @@ void MACIBM_exitalert(const char* l1, const char* l2, const char* l3, const char
     close_stream(sylvair_box);
     close_stream(sylvair_out);
     for (int w = 0; w < WINDOW_COUNT; w++) mnw.up[w] = 0;
+    zcount = 0;
+    capture = moving = -1;
+    gworld_reset();
+    set_res(0);
     backend_close();
     backend_exit(lines);
 }
@@ -185,8 +445,11 @@ void MACIBM_numberexitalert(const char* message, int number)
     MACIBM_exitalert(message, n, "", "");
 }
 
+// Start-up -------------------------------------------------------------------------------------
+
 int MACIBM_init(const char* title, int width, int height, int kind)
 {
+    gworld_reset();
     char path[400];
     find_app_path();
     C_to_C(app_path, path);
@@ -196,40 +459,17 @@ int MACIBM_init(const char* title, int width, int height, int kind)
     find_prefs_path();
     fill_constants();
     if (!backend_open(title)) return 0;
+    set_res(1);
     set_win_params(0, title, width, height, kind);
     MACIBM_startwind(0, 1);
+    set_xsys_colors();
+    set_startup_colors();
+    push_palette();
+    MACIBM_startwind(0, 1);
+    MACIBM_bitmap(0, 0, 500);
     MACIBM_present();
     return 1;
 }
-
-void MACIBM_pump_messages()
-{
-    platform_event ev;
-    while (backend_next_event(ev)) {
-        switch (ev.kind) {
-        case EV_QUIT:
-            if (sylvair_out) std::fprintf(sylvair_out, "\n\nend simulation.");
-            MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
-        case EV_MOUSE_MOVE:
-            msc.mx = ev.x;
-            msc.my = ev.y - MENU_BAR_H;
-            break;
-        case EV_MOUSE_DOWN:
-            msc.mx = ev.x;
-            msc.my = ev.y - MENU_BAR_H;
-            msc.mousedown = 1;
-            mnw.dragging_index = 0;
-            break;
-        case EV_MOUSE_UP:
-            msc.mousedown = 0;
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void MACIBM_present() { backend_present(&screen[0][0], hw_palette); }
 
 long MACIBM_clock() { return backend_clock_ms(); }
 void MACIBM_yield() { backend_yield(); }

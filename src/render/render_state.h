@@ -15,6 +15,14 @@ struct scenerystruct {
     int lamp;                    // light-amplification view
     int starmax;                 // index of the last star drawn
     int draw_lights;             // ground lights are drawn
+    // Scenery colours, fractions 0..1 (red, green, blue), written by build_pal.
+    float r_csky, g_csky, b_csky;  // clear sky
+    float r_ctop, g_ctop, b_ctop;  // top of the cloud deck
+    float r_cbot, g_cbot, b_cbot;  // underside of the cloud deck
+    float r_ocen, g_ocen, b_ocen;  // open water
+    float r_levl, g_levl, b_levl;  // level ground
+    float r_hill, g_hill, b_hill;  // hillsides
+    float rgb_lit, rgb_med, rgb_drk;  // three greys
 };
 
 // Written by the start-up.

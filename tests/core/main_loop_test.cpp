@@ -221,7 +221,7 @@ TEST_F(main_loop, no_shedding_above_cloud_bases_or_without_warning_switch)
 
 TEST_F(main_loop, mouse_hold_time)
 {
-    platform_event down{EV_MOUSE_DOWN, 100, 200, 0};
+    platform_event down{EV_MOUSE_DOWN, 100, 200, 0, 0};
     run(1, 100);
     headless_push_event(down);
     run(1, 300);

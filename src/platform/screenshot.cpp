@@ -1,16 +1,19 @@
-// screenshot.cpp -- PNG writer for the logical screen (tools and tests).
-#include "screenshot.h"
+// screenshot.cpp -- the composed logical screen written as PNG (tools, tests, bug reports).
+#include "platform/screenshot.h"
 
 #include <png.h>
 
 #include <cstdio>
 
+#include "platform/chrome.h"
 #include "platform/platform_state.h"
 
 namespace sylvair {
 
 int write_screenshot(const char* path)
 {
+    compose_screen();
+    draw_open_menus();
     std::FILE* f = std::fopen(path, "wb");
     if (!f) return 0;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

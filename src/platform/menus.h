@@ -1,0 +1,21 @@
+// menus.h -- the menu bar of the main window and its drop-down menus, built at run time.
+// Menu indices run 1..234; mnw.menu holds a handle per index.
+#pragma once
+
+namespace sylvair {
+
+constexpr int MENU_COUNT = 235;
+
+// A top-level menu on the bar; its mnemonic is its first letter.
+void MACIBM_create_menu(int menu, const char* label);
+// A submenu entry at the 1-based position of the parent menu.
+void MACIBM_create_submenu(int parent, int menu, int position, const char* label);
+// A command item; a label beginning with "-" is a separator; mnemonic is the position of the
+// Alt letter in the label (-1 for none).
+void MACIBM_append_menu(int menu, int id, int mnemonic, const char* label);
+void MACIBM_delete_menu_item(int menu, int position);   // 0-based position
+void MACIBM_delete_menu(int menu);
+void MACIBM_check_menu(int menu, int id, int on);
+void MACIBM_gray_menu(int menu, int id, int gray);
+
+}  // namespace sylvair
