@@ -6,6 +6,8 @@
 namespace sylvair {
 
 constexpr int STAR_COUNT = 2000;
+constexpr int OBS_DIM = 800;      // buildings, filled as a ring
+constexpr int TWR_DIM = 1200;     // towers, filled as a ring
 
 // Written by the frame renderer and the palette builder.
 struct scenerystruct {
@@ -23,6 +25,8 @@ struct scenerystruct {
     float r_levl, g_levl, b_levl;  // level ground
     float r_hill, g_hill, b_hill;  // hillsides
     float rgb_lit, rgb_med, rgb_drk;  // three greys
+    float rabbitsx[3][2], rabbitsy[3][2], rabbitsz[3][2];  // m, start of the sequenced flasher [runway][end]
+    float rabbitdx[3][2], rabbitdy[3][2];  // m east, north: its step towards the runway per event tick
 };
 
 // Written by the start-up.
@@ -46,6 +50,19 @@ static_assert(std::is_trivially_copyable_v<carrierstruct>);
 extern scenerystruct scn;
 extern starstruct sta;
 extern carrierstruct car;
+
+// Buildings and towers of the loaded region and the current airport, written by the terrain
+// reader and the airport scenery generator; type 0 marks an empty entry.
+extern int obs_type[OBS_DIM];                // building style 1, 2, 5, 6, 90, 91, 92, 93
+extern float obs_x[OBS_DIM], obs_y[OBS_DIM]; // m east, north: centre
+extern float obs_z[OBS_DIM];                 // m above sea level, ground under the centre
+extern float obs_dx[OBS_DIM][4];             // m, half-width east of each level
+extern float obs_dy[OBS_DIM][4];             // m, half-depth north of each level
+extern float obs_dz[OBS_DIM][4];             // m, height of each level above obs_z
+extern float twr_type[TWR_DIM];              // tower style 3 lit mast, 4 lattice
+extern float twr_x[TWR_DIM], twr_y[TWR_DIM]; // m east, north: foot of the tower
+extern float twr_z[TWR_DIM];                 // m above sea level, foot of the tower
+extern float twr_dz[TWR_DIM];                // m, height of the tower
 
 // Ten traffic aircraft: point 0 the aircraft, 1 and 2 its left and right wing lights, 3 its tail
 // light; created and drawn with the traffic, moved by the flight step.

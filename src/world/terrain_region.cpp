@@ -11,6 +11,7 @@
 #include "core/main_loop.h"
 #include "core/records.h"
 #include "platform/platform.h"
+#include "render/render_state.h"
 #include "weather/weather_state.h"
 #include "world/nav_database.h"
 #include "world/world_state.h"
@@ -30,6 +31,8 @@ static float metres_per_degree() { return con.nmtomtrs * 60.0f; }
 
 void load_region()
 {
+    for (int n = 0; n < OBS_DIM; n++) obs_type[n] = 0;
+    for (int n = 0; n < TWR_DIM; n++) twr_type[n] = 0.0f;
     planex[0][0] = 0.0f;
     planey[0][0] = 0.0f;
     for (int q = 0; q < 6; q++) read_quadrant(env.lat_sou + q / 3, env.lon_wes + q % 3, q);

@@ -5,6 +5,7 @@ namespace sylvair {
 
 environmentstruct env;
 runwaystruct rwy;
+float rwayx[LIGHT_DIM][3], rwayy[LIGHT_DIM][3], rwayz[LIGHT_DIM][3];
 
 int apt_type[APT_DIM];
 float apt_lat[APT_DIM][3], apt_lon[APT_DIM][3];

@@ -18,6 +18,7 @@ constexpr int QUAD_J = 79;            // cells per quadrant south to north
 constexpr int CLOUD_I = 41;           // cloud-deck lattice points west to east, 1/8 degree apart
 constexpr int CLOUD_J = 33;           // cloud-deck lattice points south to north
 constexpr int MARK_DIM = 173;         // runway marking slots per runway
+constexpr int LIGHT_DIM = 812;        // light positions per runway
 
 // Navaid types of nav_type.
 constexpr int NAV_NDB = 2;
@@ -78,6 +79,12 @@ static_assert(std::is_trivially_copyable_v<runwaystruct>);
 
 extern environmentstruct env;
 extern runwaystruct rwy;
+
+// Lights of the current airport, written by the airport scenery generator; a light at x = y = 0
+// has been removed.
+extern float rwayx[LIGHT_DIM][3];            // m east: [light][runway]
+extern float rwayy[LIGHT_DIM][3];            // m north
+extern float rwayz[LIGHT_DIM][3];            // m above sea level
 
 // Airport database, written once by the database reader.
 extern int apt_type[APT_DIM];                // record type, 1 = airport with services
