@@ -16,6 +16,7 @@
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
+#include "world/airport_scenery.h"
 #include "world/latlon.h"
 #include "world/world_state.h"
 
@@ -295,8 +296,8 @@ void set_fltvars(int selector)
     fpl.onfile = fpl.activated = 0;
 
     forcecall(24, 0, 0, 0);  // every force-feedback effect off
-    // The ten traffic aircraft (make_a_plane), the recorded path (clear_path) and the local
-    // scenery (setnewlocale) are made anew here.
+    // The ten traffic aircraft (make_a_plane) and the recorded path (clear_path) are made anew here.
+    setnewlocale();
     con.VIEW_loc_x = static_cast<float>(flt.x);
     con.VIEW_loc_y = static_cast<float>(flt.y);
     con.VIEW_loc_z = static_cast<float>(flt.z);

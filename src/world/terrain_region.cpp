@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "weather/weather_state.h"
+#include "world/airport_scenery.h"
 #include "world/nav_database.h"
 #include "world/world_state.h"
 
@@ -101,8 +102,8 @@ static int open_quadrant_file(int lat, int lon, char* path)
     return 0;
 }
 
-// One object record after its type; the scenery builders take them over.
-static void read_object(int type, const char* path)
+// One object record after its type, handed to the scenery builders with the grid cell (i0 + i, j0 + j).
+static void read_object(int type, const char* path, int i0, int j0)
 {
     if (type == 7) {
         char label[400];
@@ -111,14 +112,17 @@ static void read_object(int type, const char* path)
         stringscan(label, path, 400);
         return;
     }
-    fltscanNOSN(path);  // latitude, deg
-    fltscanNOSN(path);  // longitude, deg
-    fltscanNOSN(path);  // height, ft
+    float lat = fltscanNOSN(path);
+    float lon = fltscanNOSN(path);
+    float h = fltscanNOSN(path) * con.fttomtrs;
     int i = intscanNOSN(path);
     int j = intscanNOSN(path);
     rln(path);
     if (i < 0 || i >= QUAD_I || j < 0 || j >= QUAD_J)
         MACIBM_exitalert("Env file object outside its quadrant!", "file:", path, "");
+    if (type == 2) make_a_bldng(lat, lon, h, h < 130.0f ? 2 : intrand(90, 92), i0 + i, j0 + j);
+    if (type == 3 || type == 4) make_a_tower(lat, lon, h, type, i0 + i, j0 + j);
+    if (type == 5 || type == 6) make_a_bldng(lat, lon, h, type, i0 + i, j0 + j);
 }
 
 // Colour and cliff flag of every triangle of the quadrant from its slope.
@@ -268,7 +272,7 @@ void read_quadrant(int lat, int lon, int q)
             MACIBM_exitalert("Env file checkpoint busted!", "file:", path, "");
         for (int type = intscanNOSN(path); type != 99; type = intscanNOSN(path)) {
             if (type < 2 || type > 7) MACIBM_exitalert("Env file object of unknown type!", "file:", path, "");
-            read_object(type, path);
+            read_object(type, path, i0, j0);
         }
         inf.close();
     }
