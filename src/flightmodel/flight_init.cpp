@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
+#include "flightmodel/propulsion.h"
 #include "systems/failures.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
@@ -284,6 +285,7 @@ void set_fltvars(int selector)
     if (selector == START_CUSTOM || selector == START_CUSTOM_AIR) custom_start(p, selector);
     if (selector == START_SHIP || selector == START_CARRIER || selector == START_CATAPULT) ship_start(p, selector);
     reset_flight_state(p);
+    clear_rotor_moments();
     reset_levers();
     repair_all();
 

@@ -18,6 +18,8 @@ namespace sylvair {
 
 static float L_rotor, M_rotor;  // N*m, smoothed rolling and pitching moments of a main rotor
 
+void clear_rotor_moments() { L_rotor = M_rotor = 0.0f; }
+
 void set_mixture()
 {
     float s1 = atm.crtsig - 0.3f;  // best mixture for the current density

@@ -112,6 +112,7 @@ TEST_F(start, carrier_catapult_and_ship_approach)
         for (int j = 0; j < GRID_J; j++) {
             planex[i][j] = 1000.0f * static_cast<float>(i);
             planey[i][j] = 1000.0f * static_cast<float>(j);
+            planez[i][j] = 0.0f;
         }
     carr_on_poly[10][20] = 1;
     carr_on_poly[100][100] = 1;

@@ -15,6 +15,7 @@
 #include "panel/panel_state.h"
 #include "systems/control_laws.h"
 #include "weather/weather_state.h"
+#include "world/world_state.h"
 
 namespace sylvair {
 namespace {
@@ -25,6 +26,15 @@ protected:
     void start(int sample)
     {
         initgen();
+        // Flat ground at sea level, a kilometre a cell, with the start point in the middle.
+        for (int i = 0; i < GRID_I; i++)
+            for (int j = 0; j < GRID_J; j++) {
+                planex[i][j] = 1000.0f * static_cast<float>(i - GRID_I / 2);
+                planey[i][j] = 1000.0f * static_cast<float>(j - GRID_J / 2);
+                planez[i][j] = 0.0f;
+                planediv[i][j] = 0;
+                on_water[i][j][0] = on_water[i][j][1] = 0;
+            }
         load(sample_path(sample_files[sample]));
         atm.temp_SL = 59.0f;
         atm.baro = ins.baro = 29.92f;
@@ -53,21 +63,22 @@ protected:
 
 TEST_F(sample_flight, controls_answer_in_the_right_sense)
 {
+    // The rates half a second after the stick moves, against the same half second hands off.
     for (int k = 0; k < 5; k++) {
         SCOPED_TRACE(sample_files[k]);
         start(k);
-        fly(2.0f, 0.0f, 0.0f, 0.0f);
-        const float the = flt.the180, phi = flt.phi180, psi = flt.psi180;
+        fly(0.5f, 0.0f, 0.0f, 0.0f);
+        const float q = flt.Q, p = flt.P, r = flt.R;
         start(k);
-        fly(2.0f, 0.5f, 0.0f, 0.0f);  // pull
-        EXPECT_GT(flt.the180, the + 5.0f);
+        fly(0.5f, 0.5f, 0.0f, 0.0f);  // pull
+        EXPECT_GT(flt.Q, q + 2.0f);
         start(k);
-        fly(2.0f, 0.0f, 0.5f, 0.0f);  // stick right
-        EXPECT_GT(flt.phi180, phi + 10.0f);
+        fly(0.5f, 0.0f, 0.5f, 0.0f);  // stick right
+        EXPECT_GT(flt.P, p + 5.0f);
         if (pln.is_heli) continue;    // the tail rotor is the helicopter's own matter
         start(k);
-        fly(2.0f, 0.0f, 0.0f, 0.7f);  // right pedal
-        EXPECT_GT(fltwrap(flt.psi180 - psi, -180.0f, 180.0f), 3.0f);
+        fly(0.5f, 0.0f, 0.0f, 0.7f);  // right pedal
+        EXPECT_GT(flt.R, r + 2.0f);
     }
 }
 
