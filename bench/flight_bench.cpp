@@ -47,6 +47,7 @@ void flight_step(benchmark::State& state, const sample& s)
     using namespace sylvair;
     clear_records();
     MACIBM_init("Sylvair", 800, 580, 6);
+    prefs_path[0] = 0;  // factory settings, never the user's preferences
     simulate_start();
     ap_dir("Aircraft", s.file, pln.C_path);
     load_plane();

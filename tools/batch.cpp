@@ -12,6 +12,7 @@
 #include "aircraft/record_file.h"
 #include "core/helpers.h"
 #include "core/main_loop.h"
+#include "ui/go_to_field.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "panel/panel_state.h"
@@ -56,7 +57,7 @@ struct option_row {
 #define OPT(field) offsetof(batch_options, field)
 static const option_row option_table[] = {
     {"--aircraft", ARG_TEXT, OPT(aircraft), 0, 0, 1},
-    {"--airport", ARG_TEXT, OPT(airport), 0, 0, 0},
+    {"--airport", ARG_TEXT, OPT(airport), 0, 0, 1},
     {"--runway", ARG_INT, OPT(runway), 0, 5, 1},
     {"--start", ARG_TEXT, OPT(start), 0, 0, 1},
     {"--alt", ARG_NUMBER, OPT(alt_ft), -1500, 100000, 1},
@@ -230,7 +231,12 @@ int main(int argc, char** argv)
     clear_records();
     if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
     if (o.aircraft[0]) choose_aircraft(o.aircraft);
+    prefs_path[0] = 0;  // the batch flies on the factory settings, never the user's preferences
     simulate_start();
+    if (o.airport[0]) {
+        if (get_index_from_id(o.airport, 1) < 0) fail("no such airport: ", o.airport);
+        gotofield(o.airport, o.runway);
+    }
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);

@@ -4,14 +4,12 @@
 
 #include <fstream>
 
+#include "platform/file_dialog.h"
+
 namespace sylvair {
 
-constexpr int KIND_AIRFOIL = 301;
-constexpr int KIND_FLAP = 302;
-constexpr int KIND_SITUATION = 305;
-constexpr int KIND_AIRCRAFT = 306;
-constexpr int KIND_ANY = 307;     // text mode for inf_open and ouf_open
-constexpr int KIND_BINARY = 308;  // binary mode for inf_open and ouf_open
+// File kinds (KIND_AIRFOIL .. KIND_BINARY) are the dialogs'; for inf_open and ouf_open only
+// KIND_BINARY matters: it selects binary mode, every other kind text mode.
 
 extern std::ifstream inf;   // the one input file
 extern std::ofstream ouf;   // the one output file

@@ -92,7 +92,7 @@ static void set_defaults()
     C_to_C("KAAA", fpl.dep_id_str);
     C_to_C("KAAA", fpl.arr_id_str);
     C_to_C("KAAA", msc.apt_id_req);
-    fpl.cruise_alt = 5000.0f;
+    fpl.cruise_alt = 5000;
     ins.HUD_on = 1;
     ins.HOOP_on = 0;
     ins.radar_on = 1;

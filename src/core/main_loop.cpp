@@ -16,6 +16,7 @@
 #include "output/output_state.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
+#include "prefs/preferences.h"
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "render/render_state.h"
@@ -92,9 +93,7 @@ void simulate_start()
     passes_measured = 0;
     initgen();
     init_country_data();
-    // The factory start airport; the preferences file, once read here, names the user's own.
-    msc.loc_index = intlim(find_airport("KSBD"), 0, APT_DIM - 1);
-    place_region(msc.loc_index);
+    initprefs();
     load_region();
     // The aircraft named by the preferences, else the default one of the program folder.
     if (pln.C_path[0] || default_aircraft()) {

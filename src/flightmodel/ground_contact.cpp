@@ -72,7 +72,13 @@ void find_local_h(float x, float y, float& h, int& i, int& j, int& t)
     int j0 = grid_guess(y, planey[0][0], planey[0][QUAD_J - 1], QUAD_J - 1, last_j);
     int ri = i0, rj = j0, rt = 0, found = 0;
     int ilo = i0, ihi = i0, jlo = j0, jhi = j0;
-    for (;;) {
+    // A point beyond the grid's outer corners lies in no triangle: skip the search.
+    float west = fltmin2(planex[0][0], planex[0][GRID_J - 1]);
+    float east = fltmax2(planex[GRID_I - 1][0], planex[GRID_I - 1][GRID_J - 1]);
+    float south = fltmin2(planey[0][0], planey[GRID_I - 1][0]);
+    float north = fltmax2(planey[0][GRID_J - 1], planey[GRID_I - 1][GRID_J - 1]);
+    int off_grid = !(x > west && x < east && y > south && y < north);
+    for (; !off_grid;) {
         for (int ci = ilo; ci <= ihi; ci++) {
             // Inner columns of the ring hold only its bottom and top cells.
             int step = (ci == ilo || ci == ihi || jhi == jlo) ? 1 : jhi - jlo;

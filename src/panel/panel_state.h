@@ -33,17 +33,35 @@ struct inststruct {
     int hud_brt, hud_col;        // head-up display brightness and colour
 };
 
-// Written by the radios and the panel controls.
+// Written by the radios, the panel controls, the autopilot and the preferences.
 struct navstruct {
-    int radout;                  // audio selection: 0, 1 NAV; 2, 3 COM; 4 ADF
-    int tran1, tran2, tran3, tran4;  // transponder code digits 0..7
-    float ilscrs[2];             // deg true, localizer course of NAV 0 / NAV 1
-    int ilsgs[2];                // 9 VOR; else localizer with glide-slope angle deg (3, or 0 without)
-    float hdef[2];               // deg, lateral deviation -5..5 (NAV 0 with a GPS: cross-track)
-    float vdef[2];               // deg above the glide path, -2..2
-    float gps_lock_crs;          // deg true, course to the GPS waypoint when it was locked
-    float obs[2];                // deg magnetic, selected course of each NAV receiver
-    int hdsel;                   // deg true, heading bug
+    float vorx[2], vory[2], vorz[2];  // m, VOR or localizer antenna received by NAV 0 / NAV 1
+    float gsx[2], gsy[2], gsz[2];     // m, glideslope antenna
+    float adfx, adfy;                 // m, NDB received by the ADF
+    float ilscrs[2];                  // deg true, localizer course
+    int ilsgs[2];                     // 9 VOR; else localizer with glide-slope angle deg (3, or 0 without)
+    float hdef[2];                    // deg, lateral deviation -5..5 (NAV 0 with a GPS: cross-track)
+    float vdef[2];                    // deg above the glide path, -2..2
+    int ntf[2];                       // 0 no signal, 1 TO, 2 FROM
+    float gps_lock_crs, gps_crs;      // deg true, locked and current course to the GPS waypoint
+    float gps_dis;                    // m, horizontal distance to the GPS waypoint
+    float vol[2];                     // volume knobs of the two NAV receivers 0..1
+    int cf[2], cf100[2];              // COM frequency: MHz 118..134 and hundredths
+    int nf[2], nf100[2];              // NAV frequency: MHz 108..117 and hundredths
+    int adf1, adf2, adf3;             // ADF frequency digits, hundreds, tens, units of kHz
+    int tran1, tran2, tran3, tran4;   // transponder code digits 0..7
+    int goodnav[5];                   // receiver i found a station
+    char nav_id[5][4];                // identifier of the station of receiver i
+    float obs[2];                     // deg magnetic, selected course of each NAV receiver
+    int hdsel;                        // deg, heading bug
+    int dmesel;                       // NAV receiver whose station the DME reads
+    int radout;                       // audio selection: 0, 1 NAV; 2, 3 COM; 4 ADF
+    int gps_index_mode;               // GPS waypoint kind: 1 airport, 2 NDB, 3 VOR
+    int gps_scroll_mode;              // GPS identifier editing: 0 off, 1..4 the letter changed
+    int gps_index;                    // GPS waypoint in the airport or navaid arrays
+    int gps_id[4];                    // identifier letters: 0 blank, 1..10 digits, 11..36 A..Z
+    int gps_apt_index, gps_vor_index, gps_ndb_index;  // last waypoint of each kind
+    float gps_lat, gps_lon;           // deg, waypoint position
 };
 
 static_assert(std::is_trivially_copyable_v<inststruct>);

@@ -63,6 +63,8 @@ void MACIBM_pump_messages();
 // Shows the current screen through the palette.
 void MACIBM_present();
 
+void make_folders_for(const char* path);  // creates the folders on the way to a file
+
 long MACIBM_clock();               // monotonic milliseconds
 void MACIBM_yield();               // lets a millisecond pass while busy-waiting
 

@@ -80,7 +80,7 @@ static void find_prefs_path()
 }
 
 // Creates every missing folder on the way to a file.
-static void make_folders_for(const char* path)
+void make_folders_for(const char* path)
 {
     char p[400];
     C_to_C(path, p);

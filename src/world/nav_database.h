@@ -11,11 +11,11 @@ void scan_apt_line(float lat[3], float lon[3], int num[3], char lr[3], int hdng[
                    int width[3], int lite[3], float* elev, int* twr, char* id, char* name);
 void scan_nav_line(float* lat, float* lon, float* elev, int* f1, int* f2, int* hdng, char* id,
                    char* name);
-void finish_nav_readin();
+void finish_nav_readin();                   // region bookkeeping after every load or move
 int find_airport(const char* id);           // last airport whose identifier starts so, -1 when none
 // Puts the region's south-west corner so that the airport lies in the middle column of the
 // lower or upper row.
-void place_region(int airport);                   // region bookkeeping after every load or move
+void place_region(int airport);
 void rway_to_cs(int number, char letter, int pad, char* out);  // out holds 16 characters
 
 }  // namespace sylvair

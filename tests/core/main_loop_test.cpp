@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/records.h"
 #include "platform/headless.h"
@@ -22,7 +23,11 @@ protected:
     void SetUp() override
     {
         sandbox::SetUp();
+        char saved[400];
+        C_to_C(prefs_path, saved);
+        prefs_path[0] = 0;  // factory settings without the first-run questions
         simulate_start();
+        C_to_C(saved, prefs_path);
         set_fixed_period(0);
     }
     // Runs n passes, the clock moving ms milliseconds per pass.
