@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_step.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "systems/joystick.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 
@@ -321,7 +322,14 @@ void ground_contact()
     int down[7] = {0, 0, 0, 0, 0, 0, 0};
     if (solid) {
         touch_solid(down);
-        // Touchdown sounds and stick jolts start here once the sound and force-feedback sides exist.
+        // A touchdown jolts the force-feedback stick (its sound waits for the sound engine).
+        for (int g = 0; g < 7; g++) {
+            if (!down[g] || o_down[g] || g == GROUP_LSKID || g == GROUP_RSKID) continue;
+            if (g <= GROUP_RIGHT && flt.m_total > 0.0f)
+                forcecall(23, static_cast<int>(flt.gearf[g] / flt.m_total * 200.0f), 0, 300);
+            else if (g > GROUP_RIGHT)
+                forcecall(23, 100, 0, 250);
+        }
         for (int g = 0; g < 7; g++) o_down[g] = down[g];
     } else {
         float_on_water();
