@@ -18,6 +18,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
+#include "platform/file_dialog.h"
 #include "platform/platform.h"
 
 namespace sylvair {
@@ -76,7 +77,8 @@ static void find_plane_file()
                      "could not be found in the same folder as the 'Sylvair' application.",
                      "I will therefore shunt you directly to the aircraft opening routine, where you will select the aircraft you want to fly.",
                      0);
-        MACIBM_exitalert("File opening failed or aborted.", pln.C_file, pln.C_path, "");
+        if (!MACIBM_open(pln.C_file, pln.C_path, KIND_AIRCRAFT))
+            MACIBM_exitalert("File opening failed or aborted.", pln.C_file, pln.C_path, "");
     }
 }
 

@@ -87,6 +87,11 @@ TEST_F(aircraft_load, missing_aircraft_file_alerts_then_asks)
     std::string lines = load_lines(path);
     EXPECT_EQ(headless_alert_count(), alerts + 2);  // the not-found alert, then the exit alert
     EXPECT_EQ(lines, "File opening failed or aborted.|gone.acf|" + path + "|");
+
+    // Choosing an aircraft in the dialog loads that one instead.
+    headless_script_dialog(sample_path(sample_files[4]).c_str());
+    EXPECT_EQ(load_lines(path), "");
+    EXPECT_STREQ(pln.tailnum, "D-SYLV");
 }
 
 struct check_case {
