@@ -15,10 +15,12 @@
 #include "ui/go_to_field.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
+#include "flightmodel/ground_contact.h"
 #include "panel/panel_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "weather/weather_state.h"
+#include "weather/wind.h"
 #include "world/world_state.h"
 #include "batch_pilot.h"
 #include "platform/screenshot.h"
@@ -35,6 +37,8 @@ struct batch_options {
     double seconds, dt;
     long seed;
     double fuel, payload;
+    char wind[400], thermals[400], clouds[400];
+    double turbulence, microburst, temp_f;
     char controls[400], trace[400], screenshot[400];
     long every;
     int render;
@@ -66,8 +70,14 @@ static const option_row option_table[] = {
     {"--seconds", ARG_NUMBER, OPT(seconds), 0, 1e7, 1},
     {"--dt", ARG_NUMBER, OPT(dt), 0.001, 0.1, 1},
     {"--seed", ARG_INT, OPT(seed), 0, 2147483647.0, 1},
-    {"--fuel", ARG_NUMBER, OPT(fuel), 0, 1e6, 0},
-    {"--payload", ARG_NUMBER, OPT(payload), 0, 1e6, 0},
+    {"--fuel", ARG_NUMBER, OPT(fuel), 0, 1e6, 1},
+    {"--payload", ARG_NUMBER, OPT(payload), 0, 1e6, 1},
+    {"--wind", ARG_TEXT, OPT(wind), 0, 0, 1},
+    {"--turbulence", ARG_NUMBER, OPT(turbulence), 1, 5, 1},
+    {"--microburst", ARG_NUMBER, OPT(microburst), 1, 5, 1},
+    {"--thermals", ARG_TEXT, OPT(thermals), 0, 0, 1},
+    {"--clouds", ARG_TEXT, OPT(clouds), 0, 0, 1},
+    {"--temp", ARG_NUMBER, OPT(temp_f), -60, 140, 1},
     {"--throttle", ARG_PILOT, 0, 0, 0, 1},
     {"--mixture", ARG_PILOT, 0, 0, 0, 1},
     {"--flaps", ARG_PILOT, 0, 0, 0, 1},
@@ -92,6 +102,8 @@ static const char usage[] =
     "              [--start runway|final|ils|air] [--alt FT] [--speed KT] [--heading DEG]\n"
     "              [--seconds S] [--dt S] [--seed N]\n"
     "              [--fuel KG] [--payload KG]\n"
+    "              [--wind DIR/KT] [--turbulence 1..5] [--microburst 1..5]\n"
+    "              [--thermals SHARE/FPM] [--clouds clear|BASE/TOPS] [--temp F]\n"
     "              [--throttle X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
     "              [--elevator X] [--aileron X] [--rudder X]\n"
     "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
@@ -99,12 +111,34 @@ static const char usage[] =
     "              [--render] [--screenshot FILE.png]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg) and the autopilot's ap-hdg=DEG, ap-alt=FT,\n"
-    "  ap-vs=FPM; a hold or autopilot mode set to \"off\" is released.\n";
+    "  ap-vs=FPM, and fail=NAME (vacuum asi horizon altimeter turn-slip dg vsi efis1 efis2 engine\n"
+    "  ailerons elevator rudder flaps slats throttle nose-gear left-gear right-gear hydraulics\n"
+    "  governor stab-aug flap-sync stab-trim reverser-lock anti-ice oil-pump cockpit-lights\n"
+    "  autopilot tail-rotor: that system fails at the next once-a-second failure draw); a hold or\n"
+    "  autopilot mode set to \"off\" is released.\n"
+    "  Weather: the factory weather (an overcast from 4000 to 5000 ft, calm, 59 F at sea level,\n"
+    "  29.92 inHg) held steady; --wind sets every wind layer (DIR magnetic, KT), --turbulence and\n"
+    "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
+    "  with a thermal and its climb, --clouds the overcast's base and tops in ft above sea level,\n"
+    "  --temp the sea-level temperature.\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
     std::fprintf(stderr, "sylvair-batch: %s%s\n%s", what, arg, usage);
     std::exit(2);
+}
+
+// "A/B" with both numbers in their ranges.
+int pair(const char* text, double& a, double& b, double alo, double ahi, double blo, double bhi)
+{
+    char* end = nullptr;
+    errno = 0;
+    a = std::strtod(text, &end);
+    if (errno || end == text || *end != '/') return 0;
+    const char* second = end + 1;
+    b = std::strtod(second, &end);
+    if (errno || end == second || *end) return 0;
+    return a >= alo && a <= ahi && b >= blo && b <= bhi;
 }
 
 void parse(int argc, char** argv, batch_options& o)
@@ -155,11 +189,20 @@ void parse(int argc, char** argv, batch_options& o)
         fail("--start must be runway, final, ils or air, not ", o.start);
     if (o.controls[0])
         if (const char* why = pilot_script(o.controls)) fail(why, "");
+    double a, b;
+    if (o.wind[0] && !pair(o.wind, a, b, 0, 360, 0, 99)) fail("--wind must be DIR/KT (0..360 / 0..99), not ", o.wind);
+    if (o.thermals[0] && !pair(o.thermals, a, b, 0, 0.99, 0, 999))
+        fail("--thermals must be SHARE/FPM (0..0.99 / 0..999), not ", o.thermals);
+    if (o.clouds[0] && std::strcmp(o.clouds, "clear") && !pair(o.clouds, a, b, -1500, 97999, -1500, 99999))
+        fail("--clouds must be clear or BASE/TOPS in ft, not ", o.clouds);
 }
 
 const char trace_header[] =
     "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
     "thrust_n,fuel_kg,on_ground,crashed\n";
+
+// Set for the rest of the run once the ground contact has judged a crash.
+int crashed;
 
 void trace_row(std::FILE* f)
 {
@@ -168,7 +211,7 @@ void trace_row(std::FILE* f)
                  msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, (flt.h - env.localh) * con.mtrstoft, flt.vind,
                  flt.av * con.msctokts, flt.vu * con.msctofpm, flt.the180, flt.phi180, flt.psi,
                  flt.Alpha, flt.Beta, flt.thro[0], flt.tac[0] * con.rsctorpm, flt.n1_[0], thrust,
-                 flt.m_fuel, flt.onsurface, 0);
+                 flt.m_fuel, flt.onsurface, crashed);
 }
 
 // An aircraft file as given, or by name in the program's "Aircraft" folder.
@@ -183,13 +226,52 @@ void choose_aircraft(const char* name)
     C_to_C(slash ? slash + 1 : path, pln.C_file);
 }
 
+// The weather of the options over the factory weather, held steady (no drift) so that runs repeat.
+void set_weather(const batch_options& o)
+{
+    atm.change_clouds = atm.change_vis = atm.change_precip = atm.change_turb = atm.change_micro = 0;
+    atm.temp_SL = std::isnan(o.temp_f) ? 59.0f : static_cast<float>(o.temp_f);
+    atm.baro = ins.baro = 29.92f;
+    double a, b;
+    if (!std::isnan(o.turbulence)) {
+        atm.wind_tbl = static_cast<float>(o.turbulence);
+        assign_wind_tbl(1.0f);
+    }
+    if (o.wind[0] && pair(o.wind, a, b, 0, 360, 0, 99))
+        for (int r = 0; r < WIND_LAYERS; r++) {
+            atm.wnddir[r] = static_cast<float>(a);
+            atm.wndspd[r] = static_cast<float>(b) * con.ktstomsc;
+        }
+    if (!std::isnan(o.microburst)) atm.burst_prob = static_cast<float>(o.microburst);
+    if (o.thermals[0] && pair(o.thermals, a, b, 0, 0.99, 0, 999)) {
+        atm.thermal_part = static_cast<float>(a);
+        atm.thermal_vvi = static_cast<float>(b) * con.fpmtomsc;
+        draw_thermal_map();
+    }
+    if (!std::strcmp(o.clouds, "clear")) atm.cld_type = 0;
+    if (o.clouds[0] && pair(o.clouds, a, b, -1500, 97999, -1500, 99999)) {
+        atm.cld_type = 1;
+        atm.baseMSL = static_cast<float>(a) * con.fttomtrs;
+        atm.topsMSL = static_cast<float>(b) * con.fttomtrs;
+    }
+    limwx();
+}
+
+// The fuel and payload of the options, limited to the tanks and the maximum mass.
+void set_loading(const batch_options& o)
+{
+    if (!std::isnan(o.fuel)) flt.m_fuel = fltlim(static_cast<float>(o.fuel), 0.0f, pln.m_fuel);
+    if (!std::isnan(o.payload)) {
+        float room = pln.m_max - pln.m_empty - flt.m_fuel - flt.m_jettison;
+        flt.m_fixed = fltlim(static_cast<float>(o.payload), 0.0f, fltmax2(0.0f, room));
+    }
+}
+
 // The start of the options: runway, final (1.5 nm), ils (9 nm final) or air (over the runway
 // start at --alt ft above sea level, --speed kt, --heading deg; by default 3000 ft, 1.5 times
-// the stall speed and the runway heading). The batch flies in the standard atmosphere.
+// the stall speed and the runway heading).
 void start_flight(const batch_options& o)
 {
-    atm.temp_SL = 59.0f;
-    atm.baro = ins.baro = 29.92f;
     msc.rway_sel = o.runway;
     msc.typestart = TYPESTART_RUNWAY;
     if (!std::strcmp(o.start, "final")) msc.typestart = TYPESTART_FINAL;
@@ -216,6 +298,7 @@ int main(int argc, char** argv)
     o.seed = 1;
     o.every = 1;
     o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
+    o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = NAN;
     pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)
@@ -240,13 +323,18 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
-    if (pln.m_empty > 0.0f) start_flight(o);
+    set_weather(o);
+    if (pln.m_empty > 0.0f) {
+        start_flight(o);
+        set_loading(o);
+    }
     pilot_seat();
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);
     for (long f = 0; f < frames; f++) {
         pilot_fly(static_cast<double>(f) * o.dt);
         simulate_pass();
+        if (crash_kind() >= 0) crashed = 1;
         headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
         if (trace && f % o.every == 0) trace_row(trace);
     }
@@ -254,8 +342,10 @@ int main(int argc, char** argv)
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
 
     std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, vs %.0f fpm, "
-                "hdg %.1f, pitch %.1f, roll %.1f, fuel %.1f kg, %s\n",
+                "hdg %.1f, pitch %.1f, roll %.1f, fuel %.1f kg, flaps %d/50, ice %.3f, engines running %d, %s%s\n",
                 frames, o.dt, frames * o.dt, flt.h * con.mtrstoft, flt.vind, flt.vu * con.msctofpm, flt.psi,
-                flt.the180, flt.phi180, flt.m_fuel, flt.onsurface ? "on the ground" : "airborne");
+                flt.the180, flt.phi180, flt.m_fuel, flt.flap, msc.ice,
+                flt.eng_running[0] + flt.eng_running[1] + flt.eng_running[2] + flt.eng_running[3],
+                flt.onsurface ? "on the ground" : "airborne", crashed ? ", crashed" : "");
     return 0;
 }

@@ -23,7 +23,7 @@ namespace {
 
 enum pilot_kind {
     P_THROTTLE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
-    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_KINDS
+    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_FAIL, P_KINDS
 };
 
 struct pilot_row {
@@ -41,10 +41,12 @@ const pilot_row pilot_rows[] = {
     {"rudder", -1, 1},          // yaw request, positive yaws right
     {"hold-ias", 0, 5000},      // kt, elevator holds the indicated airspeed; "off" releases
     {"hold-alt", -1500, 100000},  // ft, elevator holds the altitude
+    {"hold-vs", -5000, 5000},   // ft/min, elevator holds the vertical speed
     {"hold-hdg", 0, 360},       // deg true, ailerons hold the heading
     {"ap-hdg", 0, 360},         // deg true, the autopilot's heading select; "off" disengages
     {"ap-alt", 0, 90000},       // ft, the autopilot's altitude hold
     {"ap-vs", -9000, 9000},     // ft/min, the autopilot's vertical-speed hold
+    {"fail", 0, 0},             // a system by name (failure_names) is set inoperative
 };
 static_assert(std::size(pilot_rows) == P_KINDS);
 
@@ -55,14 +57,22 @@ struct pilot_setting {
     int off;         // a hold released
 };
 
+// The failure kinds by index, as the reliability settings know them. A failure set inoperative
+// fails at the next once-a-second failure draw; "engine" takes one engine at random.
+const char* const failure_names[FAIL_KINDS] = {
+    "vacuum", "asi", "horizon", "altimeter", "turn-slip", "dg", "vsi", "efis1", "efis2", "engine",
+    "ailerons", "elevator", "rudder", "flaps", "slats", "throttle", "nose-gear", "left-gear",
+    "right-gear", "hydraulics", "governor", "stab-aug", "flap-sync", "stab-trim", "reverser-lock",
+    "anti-ice", "oil-pump", "cockpit-lights", "autopilot", "tail-rotor"};
+
 constexpr int MAX_SETTINGS = 4096;
 // Outer loops: pitch attitude from the airspeed error and from the vertical-speed error.
 constexpr float SPEED_BASE = 4.0f;    // deg
 constexpr float SPEED_P = 0.6f;       // deg per kt
 constexpr float SPEED_I = 0.05f;      // deg per kt s
 constexpr float SPEED_SUM_MAX = 300.0f;
-constexpr float CLIMB_P = 0.008f;     // deg per ft/min
-constexpr float CLIMB_I = 0.001f;     // deg per ft/min s
+constexpr float CLIMB_P = 0.015f;     // deg per ft/min
+constexpr float CLIMB_I = 0.003f;     // deg per ft/min s
 constexpr float CLIMB_SUM_MAX = 15000.0f;
 constexpr float CLIMB_MAX = 700.0f;   // ft/min toward the altitude
 constexpr float CLIMB_PER_FT = 4.0f;  // ft/min per ft of altitude error
@@ -95,6 +105,14 @@ const char* add_setting(double t, const char* name, const char* value)
     if (kind == P_GEAR) {
         if (std::strcmp(value, "up") && std::strcmp(value, "down")) return "gear must be up or down";
         s.value = !std::strcmp(value, "down");
+    } else if (kind == P_FAIL) {
+        s.value = -1;
+        for (int i = 0; i < FAIL_KINDS; i++)
+            if (!std::strcmp(value, failure_names[i])) s.value = i;
+        if (s.value < 0) {
+            std::snprintf(message, sizeof message, "unknown failure %s", value);
+            return message;
+        }
     } else if (kind >= P_HOLD_IAS && !std::strcmp(value, "off")) {  // holds and autopilot modes
         s.off = 1;
     } else {
@@ -116,10 +134,16 @@ const char* add_setting(double t, const char* name, const char* value)
 
 float speed_error() { return flt.vind - static_cast<float>(target[P_HOLD_IAS]); }
 
+// Vertical-speed error of the climb loop: the held vertical speed, or a climb or descent of
+// at most 700 ft/min toward the held altitude.
 float climb_error()
 {
-    float want = CLIMB_PER_FT * (static_cast<float>(target[P_HOLD_ALT]) - flt.h_ind * con.mtrstoft);
-    return fltlim(want, -CLIMB_MAX, CLIMB_MAX) - flt.vu * con.msctofpm;
+    float want = static_cast<float>(target[P_HOLD_VS]);
+    if (holding[P_HOLD_ALT]) {
+        want = CLIMB_PER_FT * (static_cast<float>(target[P_HOLD_ALT]) - flt.h_ind * con.mtrstoft);
+        want = fltlim(want, -CLIMB_MAX, CLIMB_MAX);
+    }
+    return want - flt.vu * con.msctofpm;
 }
 
 // Pitch attitude that holds the airspeed: nose up when fast, down when slow. On the ground
@@ -131,8 +155,8 @@ float pitch_for_speed(float dt, int airborne)
     return fltlim(SPEED_BASE + SPEED_P * e + SPEED_I * speed_sum, airborne ? -10.0f : 0.0f, 15.0f);
 }
 
-// Pitch attitude that holds the altitude through a climb or descent of at most 700 ft/min.
-float pitch_for_altitude(float dt, int airborne)
+// Pitch attitude that holds the altitude or the vertical speed.
+float pitch_for_climb(float dt, int airborne)
 {
     float e = climb_error();
     if (airborne) climb_sum = fltlim(climb_sum + e * dt, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
@@ -172,7 +196,7 @@ void apply(const pilot_setting& s)
     case P_BRAKES: set.parkbrake = v; break;
     case P_ELEVATOR:
         fixed[P_ELEVATOR] = s.value;
-        holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = 0;
+        holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
         break;
     case P_AILERON:
         fixed[P_AILERON] = s.value;
@@ -196,13 +220,19 @@ void apply(const pilot_setting& s)
         ott.ALHOLD = ott.GS2 = 0;
         ott.vv_hold = v * con.fpmtomsc;
         break;
-    default:  // the hold loops; the airspeed and altitude holds share the elevator
-        if (s.kind != P_HOLD_HDG) holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = 0;
+    case P_FAIL: rel.fail_type[static_cast<int>(s.value)] = 3; break;
+    default: {  // the hold loops; the airspeed, altitude and vertical-speed holds share the elevator
+        // The altitude and vertical-speed holds share the climb loop: moving from one to the
+        // other keeps its state, so that a new target acts at once.
+        int climb_loop = holding[P_HOLD_ALT] || holding[P_HOLD_VS];
+        int same_loop = s.kind == P_HOLD_IAS ? holding[P_HOLD_IAS] : climb_loop;
+        if (s.kind != P_HOLD_HDG) holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
         holding[s.kind] = !s.off;
         target[s.kind] = s.value;
         if (s.kind == P_HOLD_HDG) aileron_fixed = 0;
-        if (s.kind != P_HOLD_HDG && !s.off && !flt.onsurface) engage_elevator_hold(s.kind);
+        if (s.kind != P_HOLD_HDG && !s.off && !same_loop && !flt.onsurface) engage_elevator_hold(s.kind);
         break;
+    }
     }
 }
 
@@ -219,7 +249,7 @@ float elevator_for_pitch(float pitch, float dt, int airborne)
 {
     float e = pitch - flt.the180;
     if (airborne) pitch_sum = fltlim(pitch_sum + e * dt, -50.0f, 50.0f);
-    return fltlim(0.08f * e + 0.02f * pitch_sum - 0.03f * flt.Q, -1.0f, 1.0f);
+    return fltlim(0.15f * e + 0.03f * pitch_sum - 0.05f * flt.Q, -1.0f, 1.0f);
 }
 
 // Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
@@ -310,8 +340,8 @@ void pilot_fly(double t)
     int airborne = !flt.onsurface;
     double pitch = fixed[P_ELEVATOR], roll = fixed[P_AILERON];
     if (holding[P_HOLD_IAS]) pitch = elevator_for_pitch(pitch_for_speed(dt, airborne), dt, airborne);
-    if (holding[P_HOLD_ALT]) pitch = elevator_for_pitch(pitch_for_altitude(dt, airborne), dt, airborne);
-    int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_ALT]);
+    if (holding[P_HOLD_ALT] || holding[P_HOLD_VS]) pitch = elevator_for_pitch(pitch_for_climb(dt, airborne), dt, airborne);
+    int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_ALT] || holding[P_HOLD_VS]);
     if (holding[P_HOLD_HDG] || levelling) roll = aileron_for_heading(dt, airborne);
     set.MK_ptch = deflection(pitch, set.NZptch, set.joy_rat_ptch);
     set.MK_roll = deflection(roll, set.NZroll, set.joy_rat_roll);

@@ -112,6 +112,12 @@ void wxcalc()
     atm.wind_z = 0.9f * atm.wind_z + 0.1f * (target_z + sz);
 }
 
+void draw_thermal_map()
+{
+    for (auto& column : atm.therm_on_poly)
+        for (int& cell : column) cell = fltrand(0.0f, 0.99f) < atm.thermal_part;
+}
+
 void transition(float& v, float target, float k) { v = (1.0f - k) * v + k * target; }
 
 void assign_wind_tbl(float k)

@@ -149,6 +149,53 @@ TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
     }
 }
 
+// From a 1.5 nm final: a -450 ft/min descent with half flaps, power off and a -100 ft/min
+// flare from about 20 ft, brakes after the touchdown.
+TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
+{
+    std::string controls = write("land.txt",
+                                 "0 throttle=0.3 flaps=0.5 hold-vs=-450 hold-hdg=67\n"
+                                 "69 throttle=0 hold-vs=-100\n"
+                                 "80 brakes=1 hold-vs=off elevator=0\n");
+    std::string trace = std::string(dir) + "land.csv";
+    ASSERT_EQ(run("--start final --seconds 110 --controls '" + controls + "' --trace '" + trace + "'"), 0);
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_FALSE(rows.empty());
+    size_t touch = 0;
+    while (touch < rows.size() && !rows[touch].on_ground) touch++;
+    ASSERT_LT(touch, rows.size());
+    ASSERT_GT(touch, 0u);
+    EXPECT_GT(rows[touch - 1].vs, -300.0);  // sink rate at the touchdown
+    for (size_t k = touch; k < rows.size(); k++) {
+        EXPECT_EQ(rows[k].crashed, 0);
+        EXPECT_NEAR(rows[k].hdg, 67.0, 3.0);
+    }
+    EXPECT_LT(rows.back().vind, 1.0);
+    EXPECT_EQ(rows.back().on_ground, 1);
+}
+
+// Weather and failures of the command line act on the flight.
+TEST_F(batch_flight, weather_and_failures_act)
+{
+    const std::string glider = "--aircraft 'Elm 21 Glider.acf' --start air --alt 4000 --seconds 60 "
+                               "--hold-ias 55 --clouds clear";
+    ASSERT_EQ(run(glider), 0);
+    double still = std::atof(read("out.txt").substr(read("out.txt").find(" h ") + 3).c_str());
+    ASSERT_EQ(run(glider + " --thermals 0.99/600"), 0);
+    double lifted = std::atof(read("out.txt").substr(read("out.txt").find(" h ") + 3).c_str());
+    EXPECT_LT(still, 4000.0);   // the glider sinks in still air
+    EXPECT_GT(lifted, 4000.0);  // and climbs in the thermals
+
+    std::string controls = write("fail.txt", "0 throttle=0.8 hold-ias=75\n5 fail=engine\n");
+    ASSERT_EQ(run("--start air --seconds 15 --controls '" + controls + "'"), 0);
+    EXPECT_NE(read("out.txt").find("engines running 0"), std::string::npos) << read("out.txt");
+
+    EXPECT_NE(run("--wind 400/10"), 0);
+    EXPECT_NE(read("err.txt").find("--wind must be DIR/KT"), std::string::npos) << read("err.txt");
+    EXPECT_NE(run("--thermals 0.5"), 0);
+    EXPECT_NE(run("--clouds low"), 0);
+}
+
 TEST_F(batch_flight, bad_controls_file_is_refused)
 {
     std::string controls = write("bad.txt", "0 throttle=1\n10 flaps=2\n");

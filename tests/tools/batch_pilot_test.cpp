@@ -51,6 +51,8 @@ TEST_F(batch_pilot, refused_settings)
         {"gear", "sideways", "gear must be up or down"},
         {"throttle", "off", "not a number for throttle: off"},
         {"autopilot", "1", "unknown setting autopilot"},
+        {"fail", "wing", "unknown failure wing"},
+        {"hold-vs", "-6000", "hold-vs out of range: -6000"},
     };
     for (size_t i = 0; i < std::size(rows); i++) {
         SCOPED_TRACE(i);
@@ -60,6 +62,7 @@ TEST_F(batch_pilot, refused_settings)
     }
     EXPECT_EQ(pilot_option("hold-alt", "off"), nullptr);
     EXPECT_EQ(pilot_option("gear", "up"), nullptr);
+    EXPECT_EQ(pilot_option("fail", "tail-rotor"), nullptr);
 }
 
 TEST_F(batch_pilot, script_errors_name_their_line)
