@@ -13,6 +13,8 @@
 #include "platform/platform_state.h"
 #include "render/render_state.h"
 #include "systems/systems_state.h"
+#include "ui/menu_bar.h"
+#include "ui/window_events.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 
@@ -149,6 +151,8 @@ void initgen()
     assign_hr(21, 259.0f, 0.0f);
 
     for (const sub_window& w : sub_windows) set_win_params(w.index, w.title, w.width, w.height, 8);
+    MACIBM_set_window_proc(handle_IBM_win);
+    set_up_menus();
 
     make_stars();
     set_defaults();

@@ -13,6 +13,7 @@ struct pathstruct {
 // Written by the graph recorder.
 struct graphstruct {
     int count;                   // samples held
+    float lefttime;              // s, time at the left edge of the graph window
 };
 
 static_assert(std::is_trivially_copyable_v<pathstruct>);

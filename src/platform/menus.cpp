@@ -18,8 +18,6 @@ constexpr int ITEM_H = 18, SEPARATOR_H = 8;
 constexpr int LEVELS = 4;         // bar menu and three levels of submenus
 constexpr int MENU_FONT = FONT_VARIABLE;
 
-enum item_kind { ITEM_COMMAND, ITEM_SEPARATOR, ITEM_SUBMENU };
-
 struct menuitemstruct {
     int kind;
     int id;                       // command identifier (commands)
@@ -177,6 +175,20 @@ void MACIBM_gray_menu(int menu, int id, int gray)
     check_index(menu, "Menu index out of range in gray_menu!");
     menuitemstruct* it = find_item(menu, id, 0);
     if (it) it->grayed = gray != 0;
+}
+
+const char* menu_label(int menu)
+{
+    if (menu < 1 || menu >= MENU_COUNT || !menus[menu].exists) return nullptr;
+    return menus[menu].label;
+}
+
+int menu_entry(int menu, int position, menu_entry_info& out)
+{
+    if (menu < 1 || menu >= MENU_COUNT || position < 0 || position >= menus[menu].count) return 0;
+    const menuitemstruct& it = menus[menu].item[position];
+    out = {it.kind, it.id, it.submenu, it.mnemonic, it.checked, it.grayed, it.new_column, it.label};
+    return 1;
 }
 
 // Layout -----------------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ constexpr int FRAME_H = 26;       // 3-pixel borders and the 20-pixel title bar
 constexpr int CLIENT_DX = 3;      // client area inside the outer top-left corner
 constexpr int CLIENT_DY = 23;
 
+constexpr int EXIT_COMMAND = 206;  // the File menu's Exit
+
 static window_proc program_proc;
 static int next_handle = 1;       // window handles are small positive numbers
 static int zorder[WINDOW_COUNT];  // open sub-windows, bottom first
@@ -375,6 +377,9 @@ void MACIBM_pump_messages()
     while (backend_next_event(ev)) {
         switch (ev.kind) {
         case EV_QUIT:
+            // Closing the main window ends the program like the Exit command, which saves
+            // the preferences.
+            if (program_proc) dispatch(0, MSG_COMMAND, EXIT_COMMAND, 0);
             if (sylvair_out) std::fprintf(sylvair_out, "\n\nend simulation.");
             MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
         case EV_MOUSE_MOVE: mouse_move(ev.x, ev.y); break;

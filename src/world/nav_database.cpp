@@ -13,6 +13,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "platform/platform.h"
+#include "ui/menu_bar.h"
 #include "world/latlon.h"
 #include "world/terrain_region.h"
 #include "world/world_state.h"
@@ -218,6 +219,7 @@ void finish_nav_readin()
     set_win_params(CHART_WINDOW, "Area Low Enroute", round(width * con.mtrtonrt) + 71,
                    round(height * con.mtrtonrt) + 80, 8);
 
+    int old_apt_max = env.apt_list_max, old_vor_max = env.vor_list_max, old_ndb_max = env.ndb_list_max;
     for (int a = 0; a <= env.aptmax; a++) apt_inreg[a] = in_region(apt_lat[a][0], apt_lon[a][0]);
     for (int n = 0; n <= env.navmax && n < NAV_DIM; n++) nav_inreg[n] = in_region(nav_lat[n], nav_lon[n]);
     list_airports();
@@ -225,6 +227,7 @@ void finish_nav_readin()
     env.apt_list_max = intlim(env.apt_list_max, -1, LIST_DIM - 1);
     env.vor_list_max = intlim(env.vor_list_max, -1, LIST_DIM - 1);
     env.ndb_list_max = intlim(env.ndb_list_max, -1, LIST_DIM - 1);
+    rebuild_region_menus(old_apt_max, old_vor_max, old_ndb_max);
     find_beacon_cells();
 
     for (int i = 0; i < CLOUD_I; i++)

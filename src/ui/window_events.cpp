@@ -1,0 +1,338 @@
+// window_events.cpp -- the window procedure shared by all windows: key translation and the
+// simulator's keyboard commands, mouse state, click and paint dispatch, and the settings a
+// sub-window applies when it closes. Writes msc, set, ott, atc, rel, atm, env.
+#include "ui/window_events.h"
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "aircraft/aircraft_state.h"
+#include "atc/atc_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "platform/backend.h"
+#include "platform/palette.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "systems/joystick.h"
+#include "systems/systems_state.h"
+#include "ui/go_to_field.h"
+#include "ui/menu_commands.h"
+#include "weather/weather_state.h"
+#include "world/nav_database.h"
+#include "world/terrain_region.h"
+#include "world/world_state.h"
+
+namespace sylvair {
+
+constexpr float PI = 3.14159265f;
+constexpr int CAT_ARMED = 27, CAT_LAUNCH = 28;
+constexpr int ATC_MAIN_MENU = 5;
+constexpr int VIEW_REPLAY = 999;
+
+// Keypad digits of the flight control, in the order of their codes 207..213.
+static const int yoke_digits[] = {5, 2, 8, 4, 6, 1, 3};
+
+// The US keyboard with Shift: digit row and punctuation.
+static const char shift_from[] = "1234567890-=[];,./\\`'";
+static const char shift_to[] = "!@#$%^&*()_+{}:<>?|~\"";
+static_assert(std::size(shift_from) == std::size(shift_to));
+
+int translate_key(int key, int shift, int& code)
+{
+    code = 0;
+    if (key >= KEY_F1 && key < KEY_F1 + 12) {
+        int n = key - KEY_F1 + 1;
+        if (n == 10) return KEYS_NONE;  // Backspace stands in for F10
+        code = 18 + n + (shift ? 12 : 0);   // F1 19 .. F9 27, F11 29, F12 30
+        return KEYS_FUNCTION;
+    }
+    if (key == KEY_BACKSPACE) {
+        code = shift ? 40 : 28;
+        return KEYS_FUNCTION;
+    }
+    if (key >= KEY_KP0 && key <= KEY_KP0 + 9) {
+        int d = key - KEY_KP0;
+        for (int k = 0; k < static_cast<int>(std::size(yoke_digits)); k++)
+            if (yoke_digits[k] == d) {
+                code = 207 + k;
+                return KEYS_YOKE;
+            }
+        code = '0' + d;
+        return KEYS_CHAR;
+    }
+    switch (key) {
+    case KEY_UP: code = 27; return KEYS_FREEVIEW;
+    case KEY_LEFT: code = 25; return KEYS_FREEVIEW;
+    case KEY_DOWN: code = 28; return KEYS_FREEVIEW;
+    case KEY_RIGHT: code = 26; return KEYS_FREEVIEW;
+    default: break;
+    }
+    if (key <= 0 || key >= 128) return KEYS_NONE;
+    code = key;
+    if (shift) {
+        if (key >= 'a' && key <= 'z') code = key - 'a' + 'A';
+        const char* at = std::strchr(shift_from, key);
+        if (at) code = shift_to[at - shift_from];
+    }
+    return KEYS_CHAR;
+}
+
+// The view circle of the q and e keys, each step one place to the left.
+static const int view_circle[] = {601, 605, 607, 609, 612, 610, 608, 606};
+constexpr int CIRCLE = static_cast<int>(std::size(view_circle));
+
+// The next view around the circle: dir 1 to the left (q), -1 to the right (e); from a view
+// off the circle, the first step from forwards.
+static int circle_view(int dir)
+{
+    int at = 0;
+    for (int k = 0; k < CIRCLE; k++)
+        if (view_circle[k] == set.view_type) at = k;
+    return view_circle[(at + dir + CIRCLE) % CIRCLE];
+}
+
+// Keys that choose a menu command.
+struct key_command {
+    char key;
+    int id;
+};
+static const key_command key_commands[] = {
+    {'w', 601}, {'s', 602}, {'x', 603}, {'z', 612}, {'v', 614}, {'t', 615}, {'#', 616}, {'@', 617},
+    {'a', 619}, {'c', 620}, {'|', 621}, {'r', 622}, {'f', 623}, {'_', 625}, {'+', 626}, {'=', 628},
+    {'-', 629},
+};
+
+void handle_simkey(int c)
+{
+    if (c == ',') {
+        handlemenu(631);
+        return;
+    }
+    // The flight-path replay owns the view and its camera keys.
+    if (set.view_type == VIEW_REPLAY) return;
+    for (const key_command& k : key_commands)
+        if (k.key == c) {
+            handlemenu(k.id);
+            return;
+        }
+    switch (c) {
+    case ' ':
+        if (flt.cat_stage == CAT_ARMED) {
+            flt.cat_stage = CAT_LAUNCH;
+        } else {
+            atc.menu_up = !atc.menu_up;
+            atc.menu_level = ATC_MAIN_MENU;
+        }
+        break;
+    case 'q':
+        handlemenu(circle_view(1));
+        break;
+    case 'e':
+        handlemenu(circle_view(-1));
+        break;
+    case '/':
+        cal_stick();
+        break;
+    case '!':
+        // Heading select alone.
+        ott.HDSLCT = 1;
+        ott.NAV[0] = ott.NAV[1] = 0;
+        ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void yoke_key(int code)
+{
+    switch (code) {
+    case 207: set.MK_roll = set.MK_hdng = 0.0f; break;
+    case 208: set.MK_ptch += 0.05f; break;
+    case 209: set.MK_ptch -= 0.05f; break;
+    case 210: set.MK_roll -= 0.1f; break;
+    case 211: set.MK_roll += 0.1f; break;
+    case 212: set.MK_hdng -= 0.1f; break;
+    case 213: set.MK_hdng += 0.1f; break;
+    default: break;
+    }
+    set.MK_ptch = fltlim(set.MK_ptch, -1.0f, 1.0f);
+    set.MK_roll = fltlim(set.MK_roll, -1.0f, 1.0f);
+    set.MK_hdng = fltlim(set.MK_hdng, -1.0f, 1.0f);
+}
+
+// Each press turns the free view by one frame period's worth of radians.
+void freeview_key(int code)
+{
+    switch (code) {
+    case 25: msc.freeviewxy = fltwrap(msc.freeviewxy + msc.prd, 0.0f, 2.0f * PI); break;
+    case 26: msc.freeviewxy = fltwrap(msc.freeviewxy - msc.prd, 0.0f, 2.0f * PI); break;
+    case 27: msc.freeviewz = fltlim(msc.freeviewz + msc.prd, 0.0f, 0.5f * PI); break;
+    case 28: msc.freeviewz = fltlim(msc.freeviewz - msc.prd, 0.0f, 0.5f * PI); break;
+    default: break;
+    }
+}
+
+void handlewindowclick(int window)
+{
+    msc.event = 1;
+    mnw.dragging_index = window;
+    if (!winsup() || window == 0) return;
+    MACIBM_startwind(window, 1);
+}
+
+void updatewin(int window)
+{
+    (void)window;
+    msc.event = 1;
+}
+
+// Starts on the runway of airport a after loading the region around it.
+static void start_at_airport(int a)
+{
+    msc.loc_index = a;
+    place_region(a);
+    msc.typestart = TYPESTART_RUNWAY;
+    load_region();
+    set_fltvars(START_CHOSEN);
+}
+
+// The airport nearest, in degrees, to the centre of the region; -1 when there is none.
+static int airport_nearest_region_centre()
+{
+    float lat = static_cast<float>(env.lat_sou) + 1.0f, lon = static_cast<float>(env.lon_wes) + 1.5f;
+    int best = -1;
+    float best_d = 0.0f;
+    for (int a = 0; a <= env.aptmax && a < APT_DIM; a++) {
+        float d = pythag(apt_lat[a][0] - lat, apt_lon[a][0] - lon);
+        if (best < 0 || d < best_d) {
+            best = a;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+static void restore_instruments()
+{
+    rel.vacuum = rel.ss_asi = rel.ss_ahz = rel.ss_alt = rel.ss_tsi = rel.ss_dgy = rel.ss_vvi = 1;
+    rel.efis_1 = rel.efis_2 = 1;
+}
+
+static void restore_equipment()
+{
+    for (int e = 0; e < 4; e++) rel.engine[e] = rel.thrgov[e] = rel.revlok[e] = rel.oilpmp[e] = 1;
+    rel.fc_ail = rel.fc_elv = rel.fc_rud = rel.fc_flp = rel.fc_slt = rel.fc_thr = 1;
+    for (int g = 0; g < 3; g++) {
+        rel.lagear[g] = 1;
+        set.gear_time[g] = 0.0f;
+    }
+    rel.hydsys = rel.stbaug = rel.symflp = rel.sttrim = rel.antice = 1;
+    rel.clights = rel.otto = rel.trotor = 1;
+}
+
+void process_zap(int window)
+{
+    switch (window) {
+    case 1:
+        gotofield(msc.apt_id_req, 0);
+        break;
+    case 2:
+        if (msc.loc_index >= 0 && msc.loc_index <= env.aptmax) start_at_airport(msc.loc_index);
+        break;
+    case 4:
+        set_palette_for_conditions(0);
+        push_palette();
+        break;
+    case 5: {
+        int a = airport_nearest_region_centre();
+        if (a >= 0) {
+            msc.loc_index = a;
+            msc.typestart = TYPESTART_RUNWAY;
+            load_region();
+            set_fltvars(START_CHOSEN);
+        }
+        break;
+    }
+    case 11:
+        for (int i = 0; i < GRID_I; i++)
+            for (int j = 0; j < GRID_J; j++) atm.therm_on_poly[i][j] = fltrand(0.0f, 0.99f) < atm.thermal_part;
+        break;
+    case 16:
+    case 17:
+        if (flt.m_total > pln.m_max)
+            MACIBM_alert("Your total weight is above the maximum allowable weight for the airplane!",
+                         "You will be breaking several Federal Aviation Regulations by flying this thing!",
+                         "You SHOULD reduce your fuel or fixed load.", "", 0);
+        break;
+    case 19:
+        restore_instruments();
+        break;
+    case 20:
+        restore_equipment();
+        break;
+    default:
+        break;
+    }
+}
+
+static void key_down(int key, int mods)
+{
+    int code;
+    switch (translate_key(key, mods & KEYMOD_SHIFT, code)) {
+    case KEYS_YOKE: yoke_key(code); break;
+    case KEYS_FREEVIEW: freeview_key(code); break;
+    case KEYS_CHAR: handle_simkey(code); break;
+    default: break;  // the power-lever keys drag panel levers, which this build does not draw yet
+    }
+}
+
+// Paints a window into its own surface, leaving the current drawing context as it was.
+static void paint(int window)
+{
+    int previous = active_dc;
+    rectstruct clip = dc_clip;
+    int dragging = mnw.dragging_index;
+    MACIBM_startwind(window, 0);
+    updatewin(window);
+    mnw.dragging_index = dragging;
+    if (mnw.up[previous]) {
+        MACIBM_startwind(previous, 0);
+        dc_clip = clip;
+    }
+}
+
+void handle_IBM_win(int handle, int message, int wparam, long lparam)
+{
+    int window = win_to_index(handle);
+    switch (message) {
+    case MSG_KEY_DOWN: key_down(wparam, static_cast<int>(lparam)); break;
+    case MSG_MOVED:
+        if (window == active_dc) set_up_win_globals(window);
+        break;
+    case MSG_DESTROY: MACIBM_handlezap(window); break;
+    case MSG_ZAP: process_zap(wparam); break;
+    case MSG_COMMAND:
+        MACIBM_startwind(0, 1);
+        handlemenu(wparam);
+        break;
+    case MSG_MOUSE_MOVE:
+        msc.mx = static_cast<int>(lparam & 0xffff);
+        msc.my = static_cast<int>((lparam >> 16) & 0xffff);
+        break;
+    case MSG_BUTTON_DOWN:
+        MACIBM_startwind(window, 1);
+        msc.mousedown = 1;
+        msc.dragtime = 0.0f;
+        handlewindowclick(window);
+        break;
+    case MSG_BUTTON_UP: msc.mousedown = 0; break;
+    case MSG_PAINT: paint(window); break;
+    default: break;
+    }
+}
+
+}  // namespace sylvair

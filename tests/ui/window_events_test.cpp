@@ -1,0 +1,276 @@
+// window_events_test.cpp -- key translation, the simulator keys, keypad and free-view limits,
+// mouse state, closing windows and quitting, all through the headless message queue.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "aircraft/aircraft_state.h"
+#include "atc/atc_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "flightmodel/test_aircraft.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "render/render_state.h"
+#include "systems/systems_state.h"
+#include "ui/menu_bar.h"
+#include "ui/ui_fixture.h"
+#include "ui/window_events.h"
+#include "weather/weather_state.h"
+#include "world/world_state.h"
+
+namespace sylvair {
+namespace {
+
+constexpr float TWO_PI = 6.2831853f;
+
+class window_events : public ui_test {
+protected:
+    void SetUp() override
+    {
+        ui_test::SetUp();
+        write_database("apt_dat", {airport_line("KSBD", "San Bernardino", 34.1f, -117.2f, 6, 'x', 60, 10000, 150, 1150)});
+        write_database("nav_dat", {"3 34.0 -117.0 2000 112 20 0 AAA  ALPHA VORTAC"});
+        make_test_aircraft();  // starts the tables afresh, so before the world
+        load_world(33, -119);
+        set.view_type = 601;
+    }
+    static void mouse(int kind, int x, int y)
+    {
+        headless_push_event(platform_event{kind, x, y, 0, 0});
+        MACIBM_pump_messages();
+    }
+};
+
+TEST_F(window_events, key_translation)
+{
+    struct key_case {
+        int key, shift, kind, code;
+    };
+    const key_case cases[] = {
+        {KEY_F1, 0, KEYS_FUNCTION, 19},      {KEY_F1, 1, KEYS_FUNCTION, 31},
+        {KEY_F1 + 8, 0, KEYS_FUNCTION, 27},  {KEY_F1 + 8, 1, KEYS_FUNCTION, 39},
+        {KEY_F1 + 9, 0, KEYS_NONE, 0},       // F10 is not used
+        {KEY_BACKSPACE, 0, KEYS_FUNCTION, 28}, {KEY_BACKSPACE, 1, KEYS_FUNCTION, 40},
+        {KEY_F1 + 10, 0, KEYS_FUNCTION, 29}, {KEY_F1 + 11, 1, KEYS_FUNCTION, 42},
+        {KEY_KP0 + 5, 0, KEYS_YOKE, 207},    {KEY_KP0 + 2, 0, KEYS_YOKE, 208},
+        {KEY_KP0 + 8, 0, KEYS_YOKE, 209},    {KEY_KP0 + 3, 1, KEYS_YOKE, 213},
+        {KEY_KP0 + 7, 0, KEYS_CHAR, '7'},
+        {KEY_UP, 0, KEYS_FREEVIEW, 27},      {KEY_LEFT, 0, KEYS_FREEVIEW, 25},
+        {KEY_DOWN, 0, KEYS_FREEVIEW, 28},    {KEY_RIGHT, 1, KEYS_FREEVIEW, 26},
+        {'1', 0, KEYS_CHAR, '1'},            {'1', 1, KEYS_CHAR, '!'},
+        {'2', 1, KEYS_CHAR, '@'},            {'3', 1, KEYS_CHAR, '#'},
+        {'0', 1, KEYS_CHAR, ')'},            {'q', 0, KEYS_CHAR, 'q'},
+        {'q', 1, KEYS_CHAR, 'Q'},            {'-', 1, KEYS_CHAR, '_'},
+        {'=', 1, KEYS_CHAR, '+'},            {'\\', 1, KEYS_CHAR, '|'},
+        {'/', 1, KEYS_CHAR, '?'},            {',', 1, KEYS_CHAR, '<'},
+        {';', 1, KEYS_CHAR, ':'},            {'`', 1, KEYS_CHAR, '~'},
+        {'[', 1, KEYS_CHAR, '{'},            {' ', 1, KEYS_CHAR, ' '},
+        {KEY_HOME, 0, KEYS_NONE, 0},
+    };
+    for (const key_case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.shift);
+        int code = -1;
+        EXPECT_EQ(translate_key(c.key, c.shift, code), c.kind);
+        if (c.kind != KEYS_NONE) {
+            EXPECT_EQ(code, c.code);
+        }
+    }
+}
+
+TEST_F(window_events, q_and_e_walk_the_view_circle)
+{
+    struct circle_case {
+        int from;
+        char key;
+        int to;
+    };
+    const circle_case cases[] = {
+        {601, 'q', 605}, {605, 'q', 607}, {607, 'q', 609}, {609, 'q', 612}, {612, 'q', 610},
+        {610, 'q', 608}, {608, 'q', 606}, {606, 'q', 601}, {601, 'e', 606}, {612, 'e', 609},
+        {605, 'e', 601}, {619, 'q', 605}, {619, 'e', 606}, {614, 'q', 605},
+    };
+    for (const circle_case& c : cases) {
+        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(c.key);
+        set.view_type = c.from;
+        key(c.key, 0);
+        EXPECT_EQ(set.view_type, c.to);
+    }
+}
+
+TEST_F(window_events, view_keys_and_the_replay_view)
+{
+    key('a', 0);
+    EXPECT_EQ(set.view_type, 619);
+    EXPECT_EQ(set.view_is_fullscreen, 0);
+    key('z', 0);
+    EXPECT_EQ(set.view_type, 612);
+    EXPECT_EQ(set.view_is_fullscreen, 1);
+    key('3', KEYMOD_SHIFT);
+    EXPECT_EQ(set.view_type, 616);
+
+    // While the replay owns the view only "," acts.
+    set.view_type = 999;
+    key(',', 0);
+    EXPECT_EQ(scn.lamp, 1);
+    key('w', 0);
+    key('1', KEYMOD_SHIFT);
+    EXPECT_EQ(set.view_type, 999);
+    EXPECT_EQ(ott.HDSLCT, 0);
+}
+
+TEST_F(window_events, shift_1_is_heading_select)
+{
+    ott.NAV[0] = ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 1;
+    key('1', KEYMOD_SHIFT);
+    EXPECT_EQ(ott.HDSLCT, 1);
+    EXPECT_EQ(ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
+}
+
+TEST_F(window_events, space_launches_an_armed_catapult_then_opens_atc)
+{
+    flt.cat_stage = 27;
+    key(' ', 0);
+    EXPECT_EQ(flt.cat_stage, 28);
+    EXPECT_EQ(atc.menu_up, 0);
+    key(' ', 0);
+    EXPECT_EQ(atc.menu_up, 1);
+    EXPECT_EQ(atc.menu_level, 5);
+    key(' ', 0);
+    EXPECT_EQ(atc.menu_up, 0);
+}
+
+TEST_F(window_events, keypad_control_is_limited_and_5_keeps_pitch)
+{
+    for (int k = 0; k < 30; k++) key(KEY_KP0 + 2, 0);
+    EXPECT_FLOAT_EQ(set.MK_ptch, 1.0f);
+    for (int k = 0; k < 15; k++) key(KEY_KP0 + 4, 0);
+    EXPECT_FLOAT_EQ(set.MK_roll, -1.0f);
+    key(KEY_KP0 + 3, 0);
+    EXPECT_NEAR(set.MK_hdng, 0.1f, 1e-6f);
+    key(KEY_KP0 + 8, 0);
+    EXPECT_NEAR(set.MK_ptch, 0.95f, 1e-6f);
+    key(KEY_KP0 + 5, 0);
+    EXPECT_EQ(set.MK_roll, 0.0f);
+    EXPECT_EQ(set.MK_hdng, 0.0f);
+    EXPECT_NEAR(set.MK_ptch, 0.95f, 1e-6f);
+    // The keypad keeps acting while a sub-window is open.
+    MACIBM_startwind(9, 1);
+    key(KEY_KP0 + 6, 0);
+    EXPECT_NEAR(set.MK_roll, 0.1f, 1e-6f);
+}
+
+TEST_F(window_events, free_view_turns_one_frame_period_and_stays_in_range)
+{
+    msc.prd = 0.05f;
+    msc.freeviewxy = 0.02f;
+    key(KEY_RIGHT, 0);
+    EXPECT_NEAR(msc.freeviewxy, TWO_PI - 0.03f, 1e-5f);
+    key(KEY_LEFT, 0);
+    EXPECT_NEAR(msc.freeviewxy, 0.02f, 1e-5f);
+    msc.freeviewz = 1.55f;
+    key(KEY_UP, 0);
+    EXPECT_FLOAT_EQ(msc.freeviewz, 0.5f * 3.14159265f);
+    msc.freeviewz = 0.01f;
+    key(KEY_DOWN, 0);
+    EXPECT_EQ(msc.freeviewz, 0.0f);
+}
+
+TEST_F(window_events, mouse_state_and_the_dragging_window)
+{
+    mouse(EV_MOUSE_MOVE, 300, 124);
+    EXPECT_EQ(msc.mx, 300);
+    EXPECT_EQ(msc.my, 100);
+    msc.event = 0;
+    mouse(EV_MOUSE_DOWN, 310, 134);
+    EXPECT_EQ(msc.mousedown, 1);
+    EXPECT_EQ(msc.dragtime, 0.0f);
+    EXPECT_EQ(msc.event, 1);
+    EXPECT_EQ(mnw.dragging_index, 0);
+    EXPECT_EQ(msc.my, 110);
+    mouse(EV_MOUSE_UP, 310, 134);
+    EXPECT_EQ(msc.mousedown, 0);
+
+    // A click inside a sub-window's client area makes it the dragging window.
+    MACIBM_startwind(9, 1);
+    MACIBM_startwind(0, 1);
+    mouse(EV_MOUSE_DOWN, mnw.x[9] + 20, mnw.y[9] + 40);
+    EXPECT_EQ(mnw.dragging_index, 9);
+    EXPECT_EQ(active_dc, 9);
+    mouse(EV_MOUSE_UP, mnw.x[9] + 20, mnw.y[9] + 40);
+}
+
+TEST_F(window_events, closing_windows_applies_their_settings)
+{
+    // Instrument and equipment reliability windows put every failed part back.
+    rel.ss_asi = rel.efis_2 = 0;
+    MACIBM_startwind(19, 1);
+    MACIBM_killwind(19);
+    EXPECT_EQ(rel.ss_asi + rel.efis_2, 2);
+    rel.engine[3] = rel.lagear[1] = rel.trotor = 0;
+    set.gear_time[1] = 3.0f;
+    MACIBM_startwind(20, 1);
+    MACIBM_killwind(20);
+    EXPECT_EQ(rel.engine[3] + rel.lagear[1] + rel.trotor, 3);
+    EXPECT_EQ(set.gear_time[1], 0.0f);
+
+    // Weights: an overweight aircraft is told so.
+    int alerts = headless_alert_count();
+    pln.m_max = 1000.0f;
+    flt.m_total = 1200.0f;
+    MACIBM_startwind(17, 1);
+    MACIBM_killwind(17);
+    EXPECT_EQ(headless_alert_count(), alerts + 1);
+    EXPECT_STREQ(headless_last_alert(2), "You SHOULD reduce your fuel or fixed load.");
+    flt.m_total = 900.0f;
+    MACIBM_startwind(16, 1);
+    MACIBM_killwind(16);
+    EXPECT_EQ(headless_alert_count(), alerts + 1);
+
+    // The weather atmosphere redraws the thermal map from the share of thermal cells.
+    for (float part : {0.0f, 1.0f}) {
+        atm.thermal_part = part;
+        MACIBM_startwind(11, 1);
+        MACIBM_killwind(11);
+        int on = 0;
+        for (int i = 0; i < GRID_I; i++)
+            for (int j = 0; j < GRID_J; j++) on += atm.therm_on_poly[i][j];
+        EXPECT_EQ(on, part > 0.5f ? GRID_I * GRID_J : 0);
+    }
+}
+
+TEST_F(window_events, closing_the_airport_by_id_window_goes_there_by_its_close_box)
+{
+    C_to_C("KSBD", msc.apt_id_req);
+    msc.loc_index = -5;
+    msc.rway_sel = 3;
+    MACIBM_startwind(1, 1);
+    // The close box sits at the right end of the title bar.
+    int x = mnw.x[1] + mnw.dx[1] - 12, y = mnw.y[1] + 12;
+    mouse(EV_MOUSE_DOWN, x, y);
+    mouse(EV_MOUSE_UP, x, y);
+    EXPECT_EQ(mnw.up[1], 0);
+    EXPECT_EQ(msc.loc_index, 0);
+    EXPECT_EQ(msc.rway_sel, 0);
+}
+
+TEST_F(window_events, quitting_the_main_window_saves_the_preferences)
+{
+    headless_push_event(platform_event{EV_QUIT, 0, 0, 0, 0});
+    try {
+        MACIBM_pump_messages();
+        ADD_FAILURE() << "no exit";
+    } catch (const exit_alert_exception& e) {
+        EXPECT_EQ(e.has_message, 0);
+    }
+    std::ifstream f(prefs_path);
+    EXPECT_TRUE(f.good());
+}
+
+}  // namespace
+}  // namespace sylvair
