@@ -23,6 +23,9 @@ protected:
     void SetUp() override
     {
         sandbox::SetUp();
+        // The main window is up before start-up, as the platform's start-up leaves it.
+        set_win_params(0, "Sylvair", 800, 580, 6);
+        MACIBM_startwind(0, 1);
         char saved[400];
         C_to_C(prefs_path, saved);
         prefs_path[0] = 0;  // factory settings without the first-run questions
