@@ -125,6 +125,14 @@ void integ_v()
     flt.vz += flt.az * dt;
 }
 
+// Into 0..360 degrees. Near +-90 degrees of pitch the heading and roll rates grow without bound,
+// and one step can turn them by more than a whole turn.
+static float turn_wrap(float a)
+{
+    a = std::fmod(a, 360.0f);
+    return a < 0.0f ? a + 360.0f : a;
+}
+
 static void refresh_180()
 {
     flt.the180 = fltwrap(flt.the, -180.0f, 180.0f);
@@ -150,9 +158,9 @@ void integ_x()
     if (flt.vind < 0.0f) flt.vind = 0.0f;
 
     float prev_the180 = flt.the180;
-    flt.the = fltwrap(flt.the + flt.thedot * dt, 0.0f, 360.0f);
-    flt.psi = fltwrap(flt.psi + flt.psidot * dt, 0.0f, 360.0f);
-    flt.phi = fltwrap(flt.phi + flt.phidot * dt, 0.0f, 360.0f);
+    flt.the = turn_wrap(flt.the + flt.thedot * dt);
+    flt.psi = turn_wrap(flt.psi + flt.psidot * dt);
+    flt.phi = turn_wrap(flt.phi + flt.phidot * dt);
     refresh_180();
     if (std::fabs(prev_the180) <= 90.0f && std::fabs(flt.the180) > 90.0f) {
         // Over the top: keep pitch within +-90 by turning heading and roll around. (A step that

@@ -233,6 +233,18 @@ void handle_float_point(int part, int s, int p, float xo, float yo, float zo)
     float rho = con.rho_h20;
     float fb = depth * area * rho * con.g;
     float fd = -vv * std::fabs(vv) * area * rho;
+    // Water damping never reverses the point's vertical motion within one step: above that
+    // the explicit step turns it into a growing oscillation (a tumbling impact spins up without
+    // bound). The limit is the force that stops the point, through the mass and the pitch and
+    // roll inertia it acts on.
+    float k = 1.0f + msc.ice;
+    float m = flt.m_total * k;
+    float inertia = m * k;
+    float inverse = 1.0f / m + X * X / (pln.Jyy_unitmass * inertia) + Y * Y / (pln.Jxx_unitmass * inertia);
+    if (msc.prd > 0.0f && inverse > 0.0f) {
+        float stop = std::fabs(vv) / (inverse * msc.prd);
+        fd = fltlim(fd, -stop, stop);
+    }
     float fp = -va * std::fabs(va) * slope * wetted * rho;
     float fpa = lx != 0.0f ? fp * lz / lx : 0.0f;
     float ff = -0.00165f * fltsgn(va) * va * va * area * rho;

@@ -145,6 +145,27 @@ TEST_F(step, pitching_through_the_vertical_flips_heading_and_roll)
     EXPECT_NEAR(std::fabs(flt.phi180), 180.0f, 1e-3f);  // now on its back
 }
 
+// Close to the vertical the heading and roll rates grow without bound: a step turning them by
+// more than a whole turn still leaves both in 0..360.
+TEST_F(step, angles_stay_in_a_turn_when_a_step_turns_them_more_than_once)
+{
+    strip_aircraft();
+    set_level_flight(0.0f, 80000.0f, 85.0f);
+    flt.the = flt.the180 = 89.9f;
+    flt.phi = 45.0f;
+    set.damp = 0.0f;
+    for (int f = 0; f < 5; f++) {
+        flt.R = 900.0f;
+        flt.P = flt.Q = 0.0f;
+        msc.cntr++;
+        deg2integ();
+        EXPECT_GE(flt.psi, 0.0f);
+        EXPECT_LE(flt.psi, 360.0f);
+        EXPECT_GE(flt.phi, 0.0f);
+        EXPECT_LE(flt.phi, 360.0f);
+    }
+}
+
 TEST_F(step, wind_axes_roll_when_moving_backwards)
 {
     strip_aircraft();

@@ -217,6 +217,35 @@ TEST_F(ground_contact, a_landplane_floats_on_its_bottom_points)
     EXPECT_EQ(flt.fnrmlgear, 0.0f);
 }
 
+// A point plunging fast into the water is slowed, never thrown back: the damping -vv|vv| A rho
+// is held to the force that stops the point within the step (1000 kg, 0.025 s; the point lies
+// on the centre of mass so that no inertia shares it): 40000 N per m/s of sink.
+TEST_F(ground_contact, water_damping_never_reverses_a_plunging_point)
+{
+    for (int s = 3; s <= 5; s++) {
+        pln.body_x[12][s][4] = static_cast<float>(s - 4);
+        pln.body_y[12][4][s] = 2.0f * static_cast<float>(s - 4);
+    }
+    pln.body_z[12][4][4] = -1.0f;
+    pln.Jxx_unitmass = pln.Jyy_unitmass = 4.0f;
+    flt.m_total = 1000.0f;
+    msc.prd = 0.025f;
+    env.localh = 0.0f;
+    flt.h = 0.5f;  // the point 0.5 m under water; its patch is 1 m x 2 m
+    const float buoyancy = 0.5f * 2.0f * 1000.0f * con.g;
+    const struct { float vu, damping; } rows[] = {
+        {-1.0f, 2000.0f},      // the square law
+        {-10.0f, 200000.0f},   // still the square law, under the limit of 400000
+        {-30.0f, 1200000.0f},  // the limit, not 1800000
+    };
+    for (const auto& r : rows) {
+        flt.vu = r.vu;
+        flt.fnrmlgear = 0.0f;
+        handle_float_point(12, 4, 4, 0.0f, 0.0f, 0.0f);
+        EXPECT_NEAR(flt.fnrmlgear - buoyancy, r.damping, 1e-4f * r.damping) << r.vu;
+    }
+}
+
 TEST_F(ground_contact, steep_float_patches_do_not_plane)
 {
     for (int s = 0; s < 9; s++)

@@ -1,0 +1,187 @@
+// soak.cpp -- sylvair-soak: runs the simulator headless for a given wall-clock time with random
+// controls, changing weather, new starts all over the world (region loads and moves) and every
+// sample aircraft in turn, and fails when the flight state leaves its physical range.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "aircraft/aircraft_load.h"
+#include "aircraft/aircraft_state.h"
+#include "aircraft/record_file.h"
+#include "core/helpers.h"
+#include "core/main_loop.h"
+#include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "flightmodel/ground_contact.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "ui/go_to_field.h"
+#include "weather/weather_state.h"
+#include "weather/wind.h"
+#include "world/world_state.h"
+
+namespace sylvair {
+namespace {
+
+const char* const aircraft_files[] = {"Alder 180 Trainer.acf", "Birch 90 Twin.acf", "Cedar 525 Jet.acf",
+                                      "Dogwood 206 Helicopter.acf", "Elm 21 Glider.acf"};
+
+struct soak_counts {
+    long passes, starts, aircraft, weather, crashes;
+};
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "sylvair-soak: %s\n", what);
+    std::exit(2);
+}
+
+void switch_aircraft(int k)
+{
+    ap_dir("Aircraft", aircraft_files[k], pln.C_path);
+    C_to_C(aircraft_files[k], pln.C_file);
+    load_plane();
+}
+
+// Stick, pedals, throttle, flaps and gear anywhere in their ranges.
+void random_controls()
+{
+    set.MK_ptch = fltrand(-0.6f, 0.6f);
+    set.MK_roll = fltrand(-0.6f, 0.6f);
+    set.MK_hdng = fltrand(-0.5f, 0.5f);
+    for (float& t : flt.throrequest) t = fltrand(0.0f, 1.0f);
+    flt.flaprequest = intrand(0, 50);
+    set.gear_handle = intrand(0, 1);
+    set.parkbrake = fltrand(0.0f, 1.0f) < 0.2f;
+}
+
+// Any weather the settings allow, brought into range by the weather limits.
+void random_weather()
+{
+    atm.cld_type = intrand(0, 1);
+    atm.baseMSL = fltrand(0.0f, 6000.0f);
+    atm.topsMSL = atm.baseMSL + fltrand(0.0f, 6000.0f);
+    atm.vis = fltrand(0.0f, 40000.0f);
+    atm.rain_tstm = fltrand(1.0f, 5.0f);
+    atm.wind_tbl = fltrand(1.0f, 5.0f);
+    atm.burst_prob = fltrand(1.0f, 5.0f);
+    atm.temp_SL = fltrand(-20.0f, 110.0f);
+    atm.thermal_part = fltrand(0.0f, 0.99f);
+    atm.thermal_vvi = fltrand(0.0f, 5.0f);
+    atm.change_clouds = atm.change_vis = atm.change_precip = atm.change_turb = atm.change_micro = intrand(0, 1);
+    assign_wind_tbl(1.0f);
+    draw_thermal_map();
+    limwx();
+}
+
+// A new start: an airport of the database, a ship, the carrier, or anywhere over the region.
+void random_start()
+{
+    int kind = intrand(0, 5);
+    if (kind == 0 && env.aptmax >= 0) {
+        gotofield(apt_id[intrand(0, env.aptmax)], intrand(0, 1));
+        return;
+    }
+    // A ship start where the region has no ship is a fatal alert by design: only where there is one.
+    int ships = 0;
+    for (int i = 0; i < GRID_I; i++)
+        for (int j = 0; j < GRID_J; j++) ships += kind == 1 ? boat_on_poly[i][j] : carr_on_poly[i][j];
+    if (kind >= 1 && kind <= 3 && ships) {
+        set_fltvars(START_SHIP + kind - 1);
+        return;
+    }
+    set.cus_x = fltrand(planex[0][0], planex[GRID_I - 1][GRID_J - 1]);
+    set.cus_y = fltrand(planey[0][0], planey[GRID_I - 1][GRID_J - 1]);
+    float h;
+    int i, j, t;
+    find_local_h(set.cus_x, set.cus_y, h, i, j, t);
+    set.cus_z = h + fltrand(10.0f, 10000.0f);
+    set.cus_psi = fltrand(0.0f, 360.0f);
+    set.cus_v = msc.est_Vs * fltrand(1.0f, 4.0f);
+    set_fltvars(START_CUSTOM);
+}
+
+// The flight state is finite and physical: speeds under 3000 m/s, rates under 20000 deg/s,
+// attitudes within 0..360 degrees.
+int sane_state()
+{
+    const double speeds[] = {flt.vx, flt.vy, flt.vz};
+    const double rates[] = {flt.P, flt.Q, flt.R};
+    const double angles[] = {flt.the, flt.phi, flt.psi};
+    for (double v : speeds)
+        if (!(std::fabs(v) < 3000.0)) return 0;
+    for (double v : rates)
+        if (!(std::fabs(v) < 20000.0)) return 0;
+    for (double v : angles)
+        if (!(v >= 0.0 && v <= 360.0)) return 0;
+    return std::isfinite(flt.x) && std::isfinite(flt.y) && std::isfinite(flt.z);
+}
+
+}  // namespace
+}  // namespace sylvair
+
+int main(int argc, char** argv)
+{
+    using namespace sylvair;
+    double minutes = 30.0;
+    unsigned seed = 1;
+    for (int a = 1; a < argc; a++) {
+        if (!std::strcmp(argv[a], "--minutes") && a + 1 < argc)
+            minutes = std::atof(argv[++a]);
+        else if (!std::strcmp(argv[a], "--seed") && a + 1 < argc)
+            seed = static_cast<unsigned>(std::atol(argv[++a]));
+        else
+            fail("usage: sylvair-soak [--minutes M] [--seed N]");
+    }
+    if (!(minutes > 0.0)) fail("--minutes must be above 0");
+
+    clear_records();
+    if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer");
+    prefs_path[0] = 0;  // factory settings, never the user's preferences
+    switch_aircraft(0);
+    simulate_start();
+    sim_srand(seed);
+    msc.prd = 0.05f;
+    set_fixed_period(1);
+
+    soak_counts n{};
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(minutes * 60000.0));
+    int current = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        long s = n.passes;  // one simulated second is 20 passes
+        if (s % 20 == 0) random_controls();
+        if (s % 1200 == 0) {
+            random_weather();
+            n.weather++;
+        }
+        if (s % 1800 == 900) {
+            random_start();
+            n.starts++;
+        }
+        if (s % 6000 == 5999) {
+            current = (current + 1) % 5;
+            switch_aircraft(current);
+            set_fltvars(START_CHOSEN);
+            n.aircraft++;
+        }
+        simulate_pass();
+        headless_advance_clock(50);
+        if (crash_kind() >= 0) n.crashes++;
+        if (!sane_state()) {
+            std::fprintf(stderr,
+                         "sylvair-soak: the flight state left its physical range after %ld passes (%s): x %g y %g z %g "
+                         "vx %g vy %g vz %g the %g phi %g psi %g P %g Q %g R %g\n",
+                         n.passes, aircraft_files[current], flt.x, flt.y, flt.z, flt.vx, flt.vy, flt.vz, flt.the,
+                         flt.phi, flt.psi, flt.P, flt.Q, flt.R);
+            return 1;
+        }
+        n.passes++;
+    }
+    std::printf("sylvair-soak: %ld passes (%.0f s simulated), %ld starts, %ld weather changes, %ld aircraft changes, "
+                "%ld crash frames, no fault\n",
+                n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, n.crashes);
+    return 0;
+}
