@@ -21,6 +21,7 @@
 #include "ui/go_to_field.h"
 #include "ui/menu_commands.h"
 #include "weather/weather_state.h"
+#include "weather/wind.h"
 #include "world/nav_database.h"
 #include "world/terrain_region.h"
 #include "world/world_state.h"
@@ -258,8 +259,7 @@ void process_zap(int window)
         break;
     }
     case 11:
-        for (int i = 0; i < GRID_I; i++)
-            for (int j = 0; j < GRID_J; j++) atm.therm_on_poly[i][j] = fltrand(0.0f, 0.99f) < atm.thermal_part;
+        draw_thermal_map();
         break;
     case 16:
     case 17:
