@@ -17,6 +17,7 @@
 #include "flightmodel/flight_init.h"
 #include "flightmodel/ground_contact.h"
 #include "panel/panel_state.h"
+#include "panel/panel_update.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "weather/weather_state.h"
@@ -92,7 +93,7 @@ static const option_row option_table[] = {
     {"--controls", ARG_TEXT, OPT(controls), 0, 0, 1},
     {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
-    {"--render", ARG_FLAG, OPT(render), 0, 0, 0},
+    {"--render", ARG_FLAG, OPT(render), 0, 0, 1},
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
 };
 #undef OPT
@@ -329,6 +330,7 @@ int main(int argc, char** argv)
         set_loading(o);
     }
     pilot_seat();
+    if (o.render) panplot();  // the panel as the new flight starts; each pass then updates it
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);
     for (long f = 0; f < frames; f++) {

@@ -15,6 +15,7 @@
 #include "flightmodel/flight_step.h"
 #include "output/output_state.h"
 #include "panel/panel_state.h"
+#include "panel/panel_update.h"
 #include "platform/platform.h"
 #include "prefs/preferences.h"
 #include "platform/platform_state.h"
@@ -103,6 +104,7 @@ void simulate_start()
         set_fltvars(START_CHOSEN);
     }
     msc.ready_to_update = 1;
+    panplot();
     if (MACIBM_initjoy())
         MACIBM_alert("Center the trim on your joystick.", "Get your feet off the rudder pedals if you have them.", "",
                      "Push the 'OK' button below, and don't touch your joystick or pedals for a few seconds.", 0);
@@ -174,7 +176,10 @@ void simulate_pass()
     }
 
     if (!winsup()) {
-        if (set.view_is_fullscreen) ins.tickle_all = 0;
+        if (set.view_is_fullscreen)
+            ins.tickle_all = 0;
+        else
+            updatepanel();
         MACIBM_present();
     }
 

@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_step.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "panel/crash_display.h"
 #include "systems/joystick.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -346,6 +347,9 @@ void ground_contact()
     } else {
         float_on_water();
     }
+    // A contact hard enough to destroy the aircraft ends the flight through the crash display.
+    int kind = crash_kind();
+    if (kind >= 0) bendmetal(kind);
 }
 
 }  // namespace sylvair

@@ -11,19 +11,11 @@
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "render/render_state.h"
+#include "panel_art.h"
 
 namespace sylvair {
-namespace {
 
-// Colour-table indices of the pictures: the start-up picture is drawn in the program colours
-// in effect while it shows (fixed colours 11..55, the muted tones 59..245, light to dark).
-constexpr int BLACK = 11, RED = 18, GREY_DARK = 24, GREY = 27, GREY_LIGHT = 31, BLUE = 43, GOLD = 54, WHITE = 55;
-constexpr int TONE_LIGHT = 59, TONE_DARK = 245;
-constexpr int SKY_TOP = 205, SKY_HORIZON = 62;
-constexpr int GROUND_NEAR = 238, GROUND_FAR = 175;
-constexpr int FAR_HILLS = 120, NEAR_HILLS = 150, HILL_SHADE = 160;
-
-static int write_bmp(const char* path, int w, int h)
+int write_bmp(const char* path, int w, int h)
 {
     std::FILE* f = std::fopen(path, "wb");
     if (!f) return 0;
@@ -58,6 +50,16 @@ static int write_bmp(const char* path, int w, int h)
     }
     return std::fclose(f) == 0;
 }
+
+namespace {
+
+// Colour-table indices of the pictures: the start-up picture is drawn in the program colours
+// in effect while it shows (fixed colours 11..55, the muted tones 59..245, light to dark).
+constexpr int BLACK = 11, RED = 18, GREY_DARK = 24, GREY = 27, GREY_LIGHT = 31, BLUE = 43, GOLD = 54, WHITE = 55;
+constexpr int TONE_LIGHT = 59, TONE_DARK = 245;
+constexpr int SKY_TOP = 205, SKY_HORIZON = 62;
+constexpr int GROUND_NEAR = 238, GROUND_FAR = 175;
+constexpr int FAR_HILLS = 120, NEAR_HILLS = 150, HILL_SHADE = 160;
 
 // A convex polygon of up to eight vertices.
 static void convex(int col, const int* xs, const int* ys, int n) { MACIBM_polyN(col, xs, ys, n - 1, 0); }
@@ -188,28 +190,6 @@ static int draw_startup(const char* folder)
     return write_bmp(path, w, h);
 }
 
-// Picture 206: the status strip along the top of the panel, 800 x 22.
-static int draw_status_strip(const char* folder)
-{
-    scn.time = 1;
-    set_xsys_colors();
-    push_palette();
-    const int w = 800, h = 22;
-    MACIBM_initgworld(1, w, h);
-    MACIBM_settogworld(1, w, h, GREY, 1);
-    MACIBM_hshline(GREY_LIGHT, 0, 0, w);
-    MACIBM_hshline(GREY_DARK, 0, h - 1, w);
-    // Recessed fields for the read-outs.
-    for (int x = 8; x + 90 < w; x += 100) {
-        MACIBM_fillrect(GREY_DARK, x, 4, 88, 13, 0);
-        MACIBM_hshline(GREY_LIGHT, x, 18, 89);
-        MACIBM_hsvline(GREY_LIGHT, x + 89, 4, 15);
-    }
-    char path[600];
-    std::snprintf(path, sizeof path, "%s/206.bmp", folder);
-    return write_bmp(path, w, h);
-}
-
 }  // namespace
 }  // namespace sylvair
 
@@ -219,7 +199,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER\n");
         return 2;
     }
-    if (!sylvair::draw_startup(argv[1]) || !sylvair::draw_status_strip(argv[1])) {
+    if (!sylvair::draw_startup(argv[1]) || !sylvair::draw_panel_art(argv[1])) {
         std::fprintf(stderr, "artgen: cannot write the pictures into %s\n", argv[1]);
         return 1;
     }
