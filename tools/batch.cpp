@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/ground_contact.h"
+#include "panel/crash_display.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "platform/headless.h"
@@ -336,7 +337,8 @@ int main(int argc, char** argv)
     for (long f = 0; f < frames; f++) {
         pilot_fly(static_cast<double>(f) * o.dt);
         simulate_pass();
-        if (crash_kind() >= 0) crashed = 1;
+        // The crash display sets the aircraft up again at once; its count tells of the crash.
+        if (crash_kind() >= 0 || crash_count() > 0) crashed = 1;
         headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
         if (trace && f % o.every == 0) trace_row(trace);
     }

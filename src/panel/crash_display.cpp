@@ -19,6 +19,10 @@ constexpr int CRACKS = 11;
 constexpr int SPLATS = 101;
 constexpr int CRACK_SEGMENTS_MAX = 1000;  // a random walk ends long before this
 
+static int crashes;
+
+int crash_count() { return crashes; }
+
 static void shatter_windscreen()
 {
     for (int k = 0; k < CRACKS; k++) {
@@ -61,6 +65,7 @@ static void flash_red()
 
 void bendmetal(int kind)
 {
+    crashes++;
     forcecall(24, 0, 0, 0);
     forcecall(23, 100, intrand(0, 359), 300);
     MACIBM_startwind(0, 0);

@@ -174,8 +174,9 @@ TEST_F(panel_update, crash_explains_ice_and_vacuum_and_restarts_on_the_runway)
     rel.vacuum = 0;
     msc.typestart = TYPESTART_FINAL;
     pln.gearEQ = 1;  // so that the runway start stands on its wheels
-    int before = headless_alert_count();
+    int before = headless_alert_count(), crashes = crash_count();
     bendmetal(0);
+    EXPECT_EQ(crash_count(), crashes + 1);
     EXPECT_EQ(headless_alert_count(), before + 2);
     EXPECT_STREQ(headless_last_alert(0), "Your vacuum system had failed before impact.");
     EXPECT_EQ(msc.typestart, TYPESTART_RUNWAY);
