@@ -252,4 +252,64 @@ TEST_F(flight_instruments, attitude_ball_shows_sky_above_and_ground_below)
     }
 }
 
+TEST_F(flight_instruments, variometer_shows_the_energy_climb)
+{
+    pln.supptype = 5;
+    msc.prd = 1.0f;
+    flt.av = 40.0f;
+    struct {
+        float fpm;
+        int angle;
+    } cases[] = {{0, -90}, {400, 38}, {1000, 38}, {-200, -154}, {-400, -218}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fpm);
+        flt.h = 1000.0f;
+        update_vari();  // the energy one second ago
+        flt.h += c.fpm * con.fpmtomsc;
+        ins.tickle_all = 1;
+        update_vari();
+        EXPECT_EQ(tip(ins.x_loc[4], ins.y_loc[4] - 14, c.angle, 25.0f), PCOL_WHITE);
+    }
+}
+
+TEST_F(flight_instruments, airspeed_drum_scrolls_two_pixels_per_knot)
+{
+    pln.AStype = 3;
+    init_tape();
+    int x = ins.x_loc[1], y = ins.y_loc[1];
+    for (float kt : {0.0f, 123.0f, 99.6f}) {
+        SCOPED_TRACE(kt);
+        flt.vind = kt;
+        ins.tickle_all = 1;
+        update_airspeed();
+        int d = round(kt) % 100;
+        for (int c : {-15, -8, 15})  // the needle at 0 kt runs up through columns 0 and 1
+            for (int r = 0; r < 12; r++) EXPECT_EQ(at(x + c, y - 29 + r), ins.h_tape_col0[(2 * d + 5 + c + 200) % 200][r]);
+    }
+    // The drum turns with every knot even where the needle stays within its dead band.
+    ins.tickle_all = 0;
+    flt.vind = 101.0f;
+    update_airspeed();
+    EXPECT_EQ(at(x, y - 29 + 11), ins.h_tape_col0[2 * 1 + 5][11]);
+}
+
+TEST_F(flight_instruments, stall_light_follows_the_wing_angle_of_attack)
+{
+    pln.semilen[4] = 5.0f;
+    flt.alpha_max[4] = 16.0f;
+    msc.est_Vs = 25.0f;  // m/s: the warning is armed above 0.3 of it, about 14.6 kt
+    struct {
+        float kt, alpha;
+        int col;
+    } cases[] = {{60, 10, PCOL_LIGHT_OFF}, {60, 13.5f, PCOL_LIGHT_ON}, {10, 15, PCOL_LIGHT_OFF}, {60, 2, PCOL_LIGHT_OFF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        flt.vind = c.kt;
+        flt.alpha[4][0] = c.alpha;
+        update_stall();
+        EXPECT_EQ(at(7, 254), c.col);
+        EXPECT_EQ(at(15, 262), c.col);
+    }
+}
+
 }  // namespace sylvair

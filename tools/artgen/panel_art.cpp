@@ -431,13 +431,12 @@ void efis_block()
     text(GREEN_DIM, 10, 130, "M", FONT_OWN);
     text(GREEN_DIM, 10, 246, "DME", FONT_OWN);
     // Vertical speed scale on the left half of a small dial: 0.0225 degrees per ft/min.
-    disc(GREY0, 189.0f - 22.0f, 201.0f, 0.0f);
     for (int fpm = -4000; fpm <= 4000; fpm += 500) {
         float a = -90.0f + 0.0225f * static_cast<float>(fpm);
         int major = fpm % 1000 == 0;
-        radial(major ? WHITE : GREY6, 189.0f - 4.0f, 201.0f, a, 27.0f, major ? 32.0f : 30.0f, 0);
+        radial(major ? WHITE : GREY6, 189.0f, 201.0f, a, 27.0f, major ? 32.0f : 30.0f, 0);
     }
-    text(WHITE, 185 - 42, 198, "0", FONT_OWN);
+    text(WHITE, 189 - 40, 198, "0", FONT_OWN);
     text(WHITE, 182, 160, "4", FONT_OWN);
     text(WHITE, 182, 236, "4", FONT_OWN);
     // Map buttons: range, modes, weather, traffic.
