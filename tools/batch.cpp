@@ -81,6 +81,7 @@ static const option_row option_table[] = {
     {"--clouds", ARG_TEXT, OPT(clouds), 0, 0, 1},
     {"--temp", ARG_NUMBER, OPT(temp_f), -60, 140, 1},
     {"--throttle", ARG_PILOT, 0, 0, 0, 1},
+    {"--collective", ARG_PILOT, 0, 0, 0, 1},
     {"--mixture", ARG_PILOT, 0, 0, 0, 1},
     {"--flaps", ARG_PILOT, 0, 0, 0, 1},
     {"--gear", ARG_PILOT, 0, 0, 0, 1},
@@ -106,13 +107,15 @@ static const char usage[] =
     "              [--fuel KG] [--payload KG]\n"
     "              [--wind DIR/KT] [--turbulence 1..5] [--microburst 1..5]\n"
     "              [--thermals SHARE/FPM] [--clouds clear|BASE/TOPS] [--temp F]\n"
-    "              [--throttle X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
+    "              [--throttle X] [--collective X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
     "              [--elevator X] [--aileron X] [--rudder X]\n"
     "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
-    "  flying options above (throttle ... hold-hdg) and the autopilot's ap-hdg=DEG, ap-alt=FT,\n"
+    "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
+    "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
+    "  hold-vs move the collective and hold-hdg the pedals), the autopilot's ap-hdg=DEG, ap-alt=FT,\n"
     "  ap-vs=FPM, and fail=NAME (vacuum asi horizon altimeter turn-slip dg vsi efis1 efis2 engine\n"
     "  ailerons elevator rudder flaps slats throttle nose-gear left-gear right-gear hydraulics\n"
     "  governor stab-aug flap-sync stab-trim reverser-lock anti-ice oil-pump cockpit-lights\n"

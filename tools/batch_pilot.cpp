@@ -22,8 +22,8 @@ namespace sylvair {
 namespace {
 
 enum pilot_kind {
-    P_THROTTLE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
-    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_FAIL, P_KINDS
+    P_THROTTLE, P_COLLECTIVE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
+    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_PITCH, P_HOLD_HOVER, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_FAIL, P_KINDS
 };
 
 struct pilot_row {
@@ -32,6 +32,7 @@ struct pilot_row {
 };
 const pilot_row pilot_rows[] = {
     {"throttle", 0, 1},         // every engine's throttle request
+    {"collective", 0, 1},       // a helicopter's collective lever, 0 down (least blade pitch) .. 1 up
     {"mixture", 0, 1},          // every engine's mixture
     {"flaps", 0, 1},            // flap handle, 0 up .. 1 fully down
     {"gear", 0, 1},             // "up" or "down"
@@ -42,6 +43,8 @@ const pilot_row pilot_rows[] = {
     {"hold-ias", 0, 5000},      // kt, elevator holds the indicated airspeed; "off" releases
     {"hold-alt", -1500, 100000},  // ft, elevator holds the altitude
     {"hold-vs", -5000, 5000},   // ft/min, elevator holds the vertical speed
+    {"hold-pitch", -30, 30},    // deg, elevator holds the pitch attitude
+    {"hold-hover", 0, 1},       // a helicopter's cyclic holds it still over the ground (1 on)
     {"hold-hdg", 0, 360},       // deg true, ailerons hold the heading
     {"ap-hdg", 0, 360},         // deg true, the autopilot's heading select; "off" disengages
     {"ap-alt", 0, 90000},       // ft, the autopilot's altitude hold
@@ -77,6 +80,14 @@ constexpr float CLIMB_SUM_MAX = 15000.0f;
 constexpr float CLIMB_MAX = 700.0f;   // ft/min toward the altitude
 constexpr float CLIMB_PER_FT = 4.0f;  // ft/min per ft of altitude error
 constexpr float FACTORY_NULL_ZONE = 0.01f;
+// A helicopter's collective holds the climb: blade pitch from the vertical-speed error.
+constexpr float COLLECTIVE_P = 0.003f;  // deg per ft/min
+constexpr float COLLECTIVE_I = 0.002f;  // deg per ft/min s
+// The hover hold: attitudes from the ground speed along and across the heading.
+constexpr float HOVER_PITCH = 5.0f;     // deg, the attitude of a still hover with the mast tilted forward
+constexpr float HOVER_P = 2.0f;         // deg per m/s
+constexpr float HOVER_I = 0.3f;         // deg per m
+constexpr float HOVER_SUM_MAX = 30.0f;  // m
 
 pilot_setting settings[MAX_SETTINGS];
 int setting_count;
@@ -89,6 +100,8 @@ int aileron_fixed;           // an aileron request was given: no wings leveller
 int holding[P_KINDS];        // hold loop engaged, by kind
 double target[P_KINDS];      // its target
 float speed_sum, climb_sum;  // outer-loop integrals: kt s, fpm s
+float collective_base;       // deg, a helicopter's blade pitch when the collective hold took over
+float drift_sum[2];          // m, the hover hold's integrals along and across the heading
 float pitch_sum, bank_sum;   // inner-loop integrals: deg s
 
 const char* add_setting(double t, const char* name, const char* value)
@@ -163,13 +176,25 @@ float pitch_for_climb(float dt, int airborne)
     return fltlim(CLIMB_P * e + CLIMB_I * climb_sum, -10.0f, 15.0f);
 }
 
-// A hold taking over the elevator starts from the present attitude, without a jump.
-void engage_elevator_hold(int kind)
+// A hold taking over the elevator starts from the present attitude, without a jump; a
+// helicopter's climb hold starts from the present blade pitch.
+void engage_hold(int kind)
 {
     if (kind == P_HOLD_IAS)
         speed_sum = fltlim((flt.the180 - SPEED_BASE - SPEED_P * speed_error()) / SPEED_I, -SPEED_SUM_MAX, SPEED_SUM_MAX);
-    else
+    else if (pln.is_heli && kind != P_HOLD_PITCH) {
+        collective_base = flt.proppitch[0];
+        climb_sum = 0.0f;
+    } else if (kind != P_HOLD_PITCH)
         climb_sum = fltlim((flt.the180 - CLIMB_P * climb_error()) / CLIMB_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
+}
+
+// A helicopter's collective: the blade pitch that holds the altitude or the vertical speed.
+void collective_for_climb(float dt)
+{
+    float e = climb_error();
+    climb_sum = fltlim(climb_sum + e * dt, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
+    flt.proppitch[0] = fltlim(collective_base + COLLECTIVE_P * e + COLLECTIVE_I * climb_sum, pln.minpitch[0], pln.maxpitch[0]);
 }
 
 // The gear handle moves and each working leg starts its transit, as the panel handle does.
@@ -188,6 +213,9 @@ void apply(const pilot_setting& s)
     case P_THROTTLE:
         for (float& t : flt.throrequest) t = v;
         break;
+    case P_COLLECTIVE:  // as the panel lever: blade pitch from the least to the most
+        if (pln.collectEQ) flt.proppitch[0] = pln.minpitch[0] + v * (pln.maxpitch[0] - pln.minpitch[0]);
+        break;
     case P_MIXTURE:
         for (float& m : flt.mixt) m = v;
         break;
@@ -196,7 +224,8 @@ void apply(const pilot_setting& s)
     case P_BRAKES: set.parkbrake = v; break;
     case P_ELEVATOR:
         fixed[P_ELEVATOR] = s.value;
-        holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
+        holding[P_HOLD_IAS] = holding[P_HOLD_PITCH] = holding[P_HOLD_HOVER] = 0;
+        if (!pln.is_heli) holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
         break;
     case P_AILERON:
         fixed[P_AILERON] = s.value;
@@ -221,16 +250,26 @@ void apply(const pilot_setting& s)
         ott.vv_hold = v * con.fpmtomsc;
         break;
     case P_FAIL: rel.fail_type[static_cast<int>(s.value)] = 3; break;
-    default: {  // the hold loops; the airspeed, altitude and vertical-speed holds share the elevator
-        // The altitude and vertical-speed holds share the climb loop: moving from one to the
-        // other keeps its state, so that a new target acts at once.
+    default: {
+        // The hold loops. The airspeed, pitch, altitude and vertical-speed holds share the
+        // elevator; on a helicopter the altitude and vertical-speed holds move the collective
+        // instead. The altitude and vertical-speed holds share the climb loop: moving from one to
+        // the other keeps its state, so that a new target acts at once.
+        int climb = s.kind == P_HOLD_ALT || s.kind == P_HOLD_VS;
         int climb_loop = holding[P_HOLD_ALT] || holding[P_HOLD_VS];
-        int same_loop = s.kind == P_HOLD_IAS ? holding[P_HOLD_IAS] : climb_loop;
-        if (s.kind != P_HOLD_HDG) holding[P_HOLD_IAS] = holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
-        holding[s.kind] = !s.off;
+        int same_loop = climb ? climb_loop : holding[s.kind];
+        if (s.kind == P_HOLD_HDG) {
+            aileron_fixed = 0;
+        } else if (climb || !pln.is_heli) {
+            if (!pln.is_heli || climb) holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
+            if (!pln.is_heli || !climb) holding[P_HOLD_IAS] = holding[P_HOLD_PITCH] = holding[P_HOLD_HOVER] = 0;
+        } else {
+            holding[P_HOLD_IAS] = holding[P_HOLD_PITCH] = holding[P_HOLD_HOVER] = 0;
+        }
+        if (s.kind == P_HOLD_HOVER) drift_sum[0] = drift_sum[1] = 0.0f;
+        holding[s.kind] = !s.off && !(s.kind == P_HOLD_HOVER && s.value == 0.0);
         target[s.kind] = s.value;
-        if (s.kind == P_HOLD_HDG) aileron_fixed = 0;
-        if (s.kind != P_HOLD_HDG && !s.off && !same_loop && !flt.onsurface) engage_elevator_hold(s.kind);
+        if (s.kind != P_HOLD_HDG && !s.off && !same_loop && (pln.is_heli || !flt.onsurface)) engage_hold(s.kind);
         break;
     }
     }
@@ -262,6 +301,35 @@ float aileron_for_heading(float dt, int airborne)
     float bank = fltlim(1.5f * e, -20.0f, 20.0f) - flt.phi180;
     bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
     return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
+}
+
+// A helicopter's lateral cyclic holding a bank angle.
+float bank_hold(float want, float dt)
+{
+    float bank = want - flt.phi180;
+    bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
+    return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
+}
+
+// A helicopter's cyclic holding it still over the ground: nose up while it moves forward, a bank
+// against a drift to the side, with integrals for the steady pushes (the tail rotor's).
+void hover(float dt, double& pitch, double& roll)
+{
+    float along = static_cast<float>(flt.vx) * flt.sinpsi + static_cast<float>(flt.vy) * flt.cospsi;
+    float across = static_cast<float>(flt.vx) * flt.cospsi - static_cast<float>(flt.vy) * flt.sinpsi;
+    drift_sum[0] = fltlim(drift_sum[0] + along * dt, -HOVER_SUM_MAX, HOVER_SUM_MAX);
+    drift_sum[1] = fltlim(drift_sum[1] + across * dt, -HOVER_SUM_MAX, HOVER_SUM_MAX);
+    float want_pitch = fltlim(HOVER_PITCH + HOVER_P * along + HOVER_I * drift_sum[0], -15.0f, 20.0f);
+    float want_bank = fltlim(-(HOVER_P * across + HOVER_I * drift_sum[1]), -15.0f, 15.0f);
+    pitch = elevator_for_pitch(want_pitch, dt, 1);
+    roll = bank_hold(want_bank, dt);
+}
+
+// A helicopter's pedals holding the heading through the tail rotor.
+float pedals_for_heading()
+{
+    float e = fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f);
+    return fltlim(0.05f * e - 0.02f * flt.R, -1.0f, 1.0f);
 }
 
 }  // namespace
@@ -323,6 +391,9 @@ void pilot_seat()
 {
     set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1.0f;
     set.NZptch = set.NZroll = FACTORY_NULL_ZONE;
+    // Helicopters are flown with pedals: without them the simulator's yaw damper takes the
+    // pedals over in the air. Aeroplanes steer on the ground by the ailerons, as without pedals.
+    set.eq_ped = pln.is_heli;
     for (float& t : flt.throrequest) t = 0.0f;
     for (int k = 0; k < P_KINDS; k++) {
         fixed[k] = 0.0;
@@ -339,13 +410,24 @@ void pilot_fly(double t)
     float dt = msc.prd;
     int airborne = !flt.onsurface;
     double pitch = fixed[P_ELEVATOR], roll = fixed[P_AILERON];
+    double yaw = fixed[P_RUDDER];
+    int climbing = holding[P_HOLD_ALT] || holding[P_HOLD_VS];
     if (holding[P_HOLD_IAS]) pitch = elevator_for_pitch(pitch_for_speed(dt, airborne), dt, airborne);
-    if (holding[P_HOLD_ALT] || holding[P_HOLD_VS]) pitch = elevator_for_pitch(pitch_for_climb(dt, airborne), dt, airborne);
-    int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_ALT] || holding[P_HOLD_VS]);
-    if (holding[P_HOLD_HDG] || levelling) roll = aileron_for_heading(dt, airborne);
+    if (holding[P_HOLD_PITCH]) pitch = elevator_for_pitch(static_cast<float>(target[P_HOLD_PITCH]), dt, airborne);
+    if (holding[P_HOLD_HOVER]) hover(dt, pitch, roll);
+    if (climbing && pln.is_heli) collective_for_climb(dt);
+    if (climbing && !pln.is_heli) pitch = elevator_for_pitch(pitch_for_climb(dt, airborne), dt, airborne);
+    int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_PITCH] || climbing);
+    if (pln.is_heli) {
+        // The cyclic keeps the rotor level and the pedals hold the heading.
+        if ((holding[P_HOLD_HDG] || levelling) && !holding[P_HOLD_HOVER]) roll = bank_hold(0.0f, dt);
+        if (holding[P_HOLD_HDG]) yaw = pedals_for_heading();
+    } else if (holding[P_HOLD_HDG] || levelling) {
+        roll = aileron_for_heading(dt, airborne);
+    }
     set.MK_ptch = deflection(pitch, set.NZptch, set.joy_rat_ptch);
     set.MK_roll = deflection(roll, set.NZroll, set.joy_rat_roll);
-    set.MK_hdng = deflection(fixed[P_RUDDER], 0.0f, set.joy_rat_hdng);
+    set.MK_hdng = deflection(yaw, 0.0f, set.joy_rat_hdng);
 }
 
 }  // namespace sylvair

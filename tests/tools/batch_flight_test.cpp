@@ -174,6 +174,36 @@ TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
     EXPECT_EQ(rows.back().on_ground, 1);
 }
 
+// The helicopter lifts into a hover held by the cyclic, collective and pedals, stays over its spot,
+// and then flies forward at 80 kt.
+TEST_F(batch_flight, helicopter_hovers_and_flies_forward)
+{
+    std::string controls = write("heli.txt",
+                                 "0 collective=0 hold-hdg=67 hold-hover=1\n"
+                                 "15 hold-vs=300\n"
+                                 "25 hold-alt=1230\n"
+                                 "70 hold-pitch=0\n"
+                                 "80 hold-ias=80\n");
+    std::string trace = std::string(dir) + "heli.csv";
+    ASSERT_EQ(run("--aircraft 'Dogwood 206 Helicopter.acf' --seconds 150 --controls '" + controls + "' --trace '" +
+                  trace + "'"),
+              0);
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_FALSE(rows.empty());
+    for (const trace_row& r : rows) {
+        EXPECT_EQ(r.crashed, 0);
+        if (r.t > 45.0 && r.t < 70.0) {  // the hover
+            EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
+            EXPECT_LT(r.vind, 5.0);
+            EXPECT_NEAR(r.hdg, 67.0, 5.0);
+        }
+        if (r.t > 130.0) {
+            EXPECT_NEAR(r.vind, 80.0, 5.0);
+            EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
+        }
+    }
+}
+
 // Weather and failures of the command line act on the flight.
 TEST_F(batch_flight, weather_and_failures_act)
 {
