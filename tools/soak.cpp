@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/ground_contact.h"
+#include "panel/crash_display.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/go_to_field.h"
@@ -30,7 +31,7 @@ const char* const aircraft_files[] = {"Alder 180 Trainer.acf", "Birch 90 Twin.ac
                                       "Dogwood 206 Helicopter.acf", "Elm 21 Glider.acf"};
 
 struct soak_counts {
-    long passes, starts, aircraft, weather, crashes;
+    long passes, starts, aircraft, weather;
 };
 
 [[noreturn]] void fail(const char* what)
@@ -169,7 +170,6 @@ int main(int argc, char** argv)
         }
         simulate_pass();
         headless_advance_clock(50);
-        if (crash_kind() >= 0) n.crashes++;
         if (!sane_state()) {
             std::fprintf(stderr,
                          "sylvair-soak: the flight state left its physical range after %ld passes (%s): x %g y %g z %g "
@@ -181,7 +181,7 @@ int main(int argc, char** argv)
         n.passes++;
     }
     std::printf("sylvair-soak: %ld passes (%.0f s simulated), %ld starts, %ld weather changes, %ld aircraft changes, "
-                "%ld crash frames, no fault\n",
-                n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, n.crashes);
+                "%d crashes, no fault\n",
+                n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, crash_count());
     return 0;
 }
