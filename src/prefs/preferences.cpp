@@ -2,6 +2,7 @@
 // factory settings. Writes pln (file names), msc, set, scn, atm, ins, nav, atc, rel, env.
 #include "prefs/preferences.h"
 
+#include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
 #include "atc/atc_state.h"
@@ -226,7 +227,8 @@ void hardprefs()
     MACIBM_alert("Welcome to Sylvair for Macintosh/Windows95.",
                  "Since you have never flown with us before, you will now select an aircraft to start your flying in Sylvair.",
                  "", "", 0);
-    ap_dir("Aircraft", "", pln.C_path);
+    // The dialog opens in the Aircraft folder with the first aircraft (the trainer) named.
+    if (!default_aircraft()) ap_dir("Aircraft", "", pln.C_path);
     if (!MACIBM_open(pln.C_file, pln.C_path, 306))
         MACIBM_exitalert("I did not get a valid aircraft from you.",
                          "If you want to try again, navigate to the same folder that this program is in.",
