@@ -26,6 +26,8 @@
 #include "world/world_state.h"
 #include "batch_pilot.h"
 #include "platform/screenshot.h"
+#include "render/render_state.h"
+#include "render/view_geometry.h"
 
 namespace sylvair {
 namespace {
@@ -44,6 +46,8 @@ struct batch_options {
     char controls[400], trace[400], screenshot[400];
     long every;
     int render;
+    long view, time_of_day;
+    double vis_nm;
     // Which options were given, so that the ones no part of the program reads yet are named.
     char given[32][24];
     int given_count;
@@ -97,12 +101,16 @@ static const option_row option_table[] = {
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
     {"--render", ARG_FLAG, OPT(render), 0, 0, 1},
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
+    {"--view", ARG_INT, OPT(view), 601, 999, 1},
+    {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
+    {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
 };
 #undef OPT
 
 static const char usage[] =
     "usage: sylvair-batch [--aircraft FILE] [--airport ID] [--runway 0..5]\n"
-    "              [--start runway|final|ils|air] [--alt FT] [--speed KT] [--heading DEG]\n"
+    "              [--start runway|final|ils|air|frigate|carrier|catapult]\n"
+    "              [--alt FT] [--speed KT] [--heading DEG]\n"
     "              [--seconds S] [--dt S] [--seed N]\n"
     "              [--fuel KG] [--payload KG]\n"
     "              [--wind DIR/KT] [--turbulence 1..5] [--microburst 1..5]\n"
@@ -111,7 +119,7 @@ static const char usage[] =
     "              [--elevator X] [--aileron X] [--rudder X]\n"
     "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
-    "              [--render] [--screenshot FILE.png]\n"
+    "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
     "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
@@ -125,7 +133,10 @@ static const char usage[] =
     "  29.92 inHg) held steady; --wind sets every wind layer (DIR magnetic, KT), --turbulence and\n"
     "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
     "  with a thermal and its climb, --clouds the overcast's base and tops in ft above sea level,\n"
-    "  --temp the sea-level temperature.\n";
+    "  --temp the sea-level temperature, --vis the visibility in nautical miles.\n"
+    "  --render draws the panel and the outside view every frame; --view picks a View menu item\n"
+    "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
+    "  time of day (1 day, 2 dusk, 3 dawn, 4 night).\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
@@ -190,8 +201,9 @@ void parse(int argc, char** argv, batch_options& o)
         }
     }
     if (o.start[0] && std::strcmp(o.start, "runway") && std::strcmp(o.start, "final") &&
-        std::strcmp(o.start, "ils") && std::strcmp(o.start, "air"))
-        fail("--start must be runway, final, ils or air, not ", o.start);
+        std::strcmp(o.start, "ils") && std::strcmp(o.start, "air") && std::strcmp(o.start, "frigate") &&
+        std::strcmp(o.start, "carrier") && std::strcmp(o.start, "catapult"))
+        fail("--start must be runway, final, ils, air, frigate, carrier or catapult, not ", o.start);
     if (o.controls[0])
         if (const char* why = pilot_script(o.controls)) fail(why, "");
     double a, b;
@@ -259,7 +271,18 @@ void set_weather(const batch_options& o)
         atm.baseMSL = static_cast<float>(a) * con.fttomtrs;
         atm.topsMSL = static_cast<float>(b) * con.fttomtrs;
     }
+    if (!std::isnan(o.vis_nm)) atm.vis = static_cast<float>(o.vis_nm) * con.nmtomtrs;
     limwx();
+}
+
+// Time of day and view of the options.
+void set_scene(const batch_options& o)
+{
+    if (o.time_of_day) scn.time = static_cast<int>(o.time_of_day);
+    if (!o.view) return;
+    set.view_type = static_cast<int>(o.view);
+    set.view_is_fullscreen = o.view != 601 && o.view != 602 && o.view != 603 && o.view != 619;
+    set_mon(0, 0.0f);
 }
 
 // The fuel and payload of the options, limited to the tanks and the maximum mass.
@@ -272,16 +295,25 @@ void set_loading(const batch_options& o)
     }
 }
 
-// The start of the options: runway, final (1.5 nm), ils (9 nm final) or air (over the runway
+// The start of the options: runway, final (1.5 nm), ils (9 nm final), air (over the runway
 // start at --alt ft above sea level, --speed kt, --heading deg; by default 3000 ft, 1.5 times
-// the stall speed and the runway heading).
+// the stall speed and the runway heading), or the approach to the nearest frigate or carrier,
+// or that carrier's catapult.
 void start_flight(const batch_options& o)
 {
     msc.rway_sel = o.runway;
     msc.typestart = TYPESTART_RUNWAY;
     if (!std::strcmp(o.start, "final")) msc.typestart = TYPESTART_FINAL;
     if (!std::strcmp(o.start, "ils")) msc.typestart = TYPESTART_LONG_FINAL;
-    set_fltvars(START_CHOSEN);
+    if (!std::strcmp(o.start, "frigate"))
+        set_fltvars(START_SHIP);
+    else if (!std::strcmp(o.start, "carrier"))
+        set_fltvars(START_CARRIER);
+    else if (!std::strcmp(o.start, "catapult"))
+        set_fltvars(START_CATAPULT);
+    else
+        set_fltvars(START_CHOSEN);
+    set_scene(o);
     if (std::strcmp(o.start, "air")) return;
     set.cus_x = static_cast<float>(flt.x);
     set.cus_y = static_cast<float>(flt.y);
@@ -303,7 +335,7 @@ int main(int argc, char** argv)
     o.seed = 1;
     o.every = 1;
     o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
-    o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = NAN;
+    o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = o.vis_nm = NAN;
     pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)
@@ -328,6 +360,7 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
+    set_frame_drawing(o.render);
     set_weather(o);
     if (pln.m_empty > 0.0f) {
         start_flight(o);

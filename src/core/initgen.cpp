@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "render/render_state.h"
+#include "render/vessels.h"
 #include "systems/systems_state.h"
 #include "ui/menu_bar.h"
 #include "ui/window_events.h"
@@ -156,6 +157,7 @@ void initgen()
 
     make_stars();
     set_defaults();
+    set_carrier_geometry();
 
     sylvair_box = open_output("Sylvair.box");
     sylvair_out = open_output("Sylvair.out");

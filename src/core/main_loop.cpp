@@ -20,6 +20,8 @@
 #include "prefs/preferences.h"
 #include "platform/platform_state.h"
 #include "platform/raster.h"
+#include "platform/gworld.h"
+#include "render/frame.h"
 #include "render/render_state.h"
 #include "systems/control_laws.h"
 #include "systems/joystick.h"
@@ -43,8 +45,10 @@ static int passes_measured;    // passes since the previous frame-time measureme
 static int slow_count;         // consecutive slow measurements
 static int slow_warning_shown; // the "running too slow" alert is shown once per run
 static int fixed_period;       // batch runs keep msc.prd as set
+static int frame_drawing = 1;  // batch runs draw only when asked
 
 void set_fixed_period(int fixed) { fixed_period = fixed; }
+void set_frame_drawing(int on) { frame_drawing = on; }
 
 void clear_records()
 {
@@ -89,6 +93,7 @@ void show_init()
 
 void simulate_start()
 {
+    if (!gw_inuse[0]) MACIBM_initgworld(0, 800, 568);
     init_loc = -1;
     slow_count = 0;
     slow_warning_shown = 0;
@@ -105,6 +110,7 @@ void simulate_start()
     }
     msc.ready_to_update = 1;
     panplot();
+    forget_last_frame();
     if (MACIBM_initjoy())
         MACIBM_alert("Center the trim on your joystick.", "Get your feet off the rudder pedals if you have them.", "",
                      "Push the 'OK' button below, and don't touch your joystick or pedals for a few seconds.", 0);
@@ -180,6 +186,7 @@ void simulate_pass()
             ins.tickle_all = 0;
         else
             updatepanel();
+        if (frame_drawing) start_looking();
         MACIBM_present();
     }
 

@@ -17,6 +17,17 @@ struct scenerystruct {
     int lamp;                    // light-amplification view
     int starmax;                 // index of the last star drawn
     int draw_lights;             // ground lights are drawn
+    float the180rad, psi180rad, phi180rad;  // rad, view pitch, heading and roll
+    int base_color;              // colour the view is filled with before drawing
+    int poly_breakup;            // level of detail 0..3: terrain triangles cut into 1, 6, 12, 24
+    int rway_breakup;            // 1 cuts runway quadrilaterals into strips
+    int straightin[3];           // view heading within 90 deg of runway r's heading
+    int i1_plot_bound, j1_plot_bound, i2_plot_bound, j2_plot_bound;  // grid (or lattice) index box
+    int plot_i_start, plot_i_stop, plot_j_start, plot_j_stop;  // far-to-near sweep, stops exclusive
+    int i_inc, j_inc;            // sweep steps, +1 or -1
+    int sweepcon;                // view quadrant: 1 north-east, 2 south-east, 3 south-west, 4 north-west
+    int vlines;                  // 1: the sweep's outer loop runs over grid columns
+    int obs_max;                 // index of the last building in obs_ind, -1 none
     // Scenery colours, fractions 0..1 (red, green, blue), written by build_pal.
     float r_csky, g_csky, b_csky;  // clear sky
     float r_ctop, g_ctop, b_ctop;  // top of the cloud deck
@@ -63,6 +74,12 @@ extern float twr_type[TWR_DIM];              // tower style 3 lit mast, 4 lattic
 extern float twr_x[TWR_DIM], twr_y[TWR_DIM]; // m east, north: foot of the tower
 extern float twr_z[TWR_DIM];                 // m above sea level, foot of the tower
 extern float twr_dz[TWR_DIM];                // m, height of the tower
+
+// Drawing order of the frame renderer.
+extern int invrange[178][159];               // grid point within the drawing radius of the eye
+extern int obs_ind[OBS_DIM];                 // buildings within visibility, nearest first
+extern int twr_inrange[TWR_DIM];             // tower within visibility
+extern int obs_twr_update;                   // 1 asks for a new building order
 
 // Ten traffic aircraft: point 0 the aircraft, 1 and 2 its left and right wing lights, 3 its tail
 // light; created and drawn with the traffic, moved by the flight step.

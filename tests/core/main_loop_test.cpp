@@ -210,7 +210,8 @@ TEST_F(main_loop, no_shedding_above_cloud_bases_or_without_warning_switch)
 {
     atm.vis = 10.0f * con.nmtomtrs;
     atm.cld_type = 1;
-    scn.belowbases = 0;
+    atm.baseMSL = -2000.0f;  // the deck lies under the aircraft: the renderer finds it above the tops
+    atm.topsMSL = -1000.0f;
     msc.warn_frame = 0;
     int alerts = headless_alert_count();
     for (int k = 0; k < 20; k++) {

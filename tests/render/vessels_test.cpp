@@ -1,0 +1,208 @@
+// vessels_test.cpp -- the carrier's deck flag, arresting cables and approach aids, a ship's
+// deck flag, both vessels on screen, and rain and snow on the windscreen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aircraft/aircraft_state.h"
+#include "core/records.h"
+#include "panel/panel_state.h"
+#include "platform/gworld.h"
+#include "render/own_aircraft.h"
+#include "render/render_fixture.h"
+#include "render/render_state.h"
+#include "render/vessels.h"
+#include "render/window_precip.h"
+#include "weather/weather_state.h"
+#include "world/world_state.h"
+
+namespace sylvair {
+
+class vessels : public render_test {
+protected:
+    void SetUp() override
+    {
+        render_test::SetUp();
+        set_carrier_geometry();
+        env.lat_sou = 33;
+        env.lon_wes = -118;
+        look(-300.0f, -900.0f, 200.0f, 20.0f, -10.0f);  // astern and above the carrier at the origin
+        lock_view();
+    }
+    // The aircraft on the deck, m along the landing area from its start, at speed v (m/s).
+    static void on_landing_area(float s, float v)
+    {
+        float a = car.appang * con.degtorad;
+        flt.x = 0.0f + s * std::sin(a);
+        flt.y = -150.0f + s * std::cos(a);
+        flt.z = CARRIER_DECK_Z + 1.0f;
+        flt.vx = v * std::sin(a);
+        flt.vy = v * std::cos(a);
+        flt.v = v;
+    }
+};
+
+TEST_F(vessels, carrier_flags_its_deck_under_the_aircraft)
+{
+    struct case_row {
+        float x, y;
+        int over;
+    };
+    static const case_row rows[] = {{0, 0, 1}, {15, 140, 1}, {-35, 40, 1}, {30, 0, 0}, {0, 200, 0}, {-50, -100, 0}};
+    for (const case_row& r : rows) {
+        SCOPED_TRACE(r.x * 1000 + r.y);
+        env.over_carr = 0;
+        flt.x = 1000.0 + r.x;
+        flt.y = 2000.0 + r.y;
+        draw_a_carr(1000.0f, 2000.0f, 1.0f);
+        EXPECT_EQ(env.over_carr, r.over);
+        if (r.over) {
+            EXPECT_FLOAT_EQ(env.carrz, 1.0f + CARRIER_DECK_Z);
+        }
+    }
+    lock_view();
+    draw_a_carr(0.0f, 0.0f, 0.0f);
+    EXPECT_GT(drawn_pixels(), 2000);  // the carrier is on screen
+}
+
+TEST_F(vessels, hook_catches_a_cable_and_stops_the_aircraft)
+{
+    pln.arrestingEQ = 1;
+    pln.h_eqlbm = 1.5f;
+    ins.hook_down = 1;
+    on_landing_area(20.0f, 60.0f);  // short of the cables
+    draw_a_carr(0, 0, 0);
+    EXPECT_EQ(flt.wired, 0);
+    on_landing_area(45.0f, 60.0f);
+    draw_a_carr(0, 0, 0);
+    ASSERT_EQ(flt.wired, 1);
+    // Run out: the deceleration brings 60 m/s to a stop within the cable's run.
+    float s = 45.0f, v = 60.0f;
+    for (int k = 0; k < 400 && flt.wired; k++) {
+        on_landing_area(s, v);
+        draw_a_carr(0, 0, 0);
+        if (!flt.wired) break;
+        EXPECT_GT(car.trap_accel, 0.0f);
+        v = std::fmax(v - car.trap_accel * 0.05f, 0.0f);
+        s += v * 0.05f;
+    }
+    EXPECT_EQ(flt.wired, 0);
+    EXPECT_LT(v, 0.5f);
+    EXPECT_LT(s, 45.0f + 95.0f);
+    EXPECT_EQ(car.trap_accel, 0.0f);
+}
+
+TEST_F(vessels, no_catch_without_a_lowered_hook_or_high_above_the_deck)
+{
+    pln.arrestingEQ = 1;
+    pln.h_eqlbm = 1.5f;
+    ins.hook_down = 0;
+    on_landing_area(50.0f, 60.0f);
+    draw_a_carr(0, 0, 0);
+    EXPECT_EQ(flt.wired, 0);
+    ins.hook_down = 1;
+    on_landing_area(50.0f, 60.0f);
+    flt.z = CARRIER_DECK_Z + 20.0f;  // a bolter passing over
+    draw_a_carr(0, 0, 0);
+    EXPECT_EQ(flt.wired, 0);
+}
+
+TEST_F(vessels, carrier_places_its_localizer_and_glide_slope)
+{
+    env.navmax = NAV_FILE_DIM + 1;
+    draw_a_carr(0, 0, 0);
+    EXPECT_EQ(nav_type[NAV_FILE_DIM], NAV_ILS);
+    EXPECT_EQ(nav_type[NAV_FILE_DIM + 1], NAV_GS);
+    EXPECT_EQ(nav_hdng[NAV_FILE_DIM], static_cast<int>(car.appang));
+    EXPECT_EQ(nav_f1[NAV_FILE_DIM], nav_f1[NAV_FILE_DIM + 1]);
+    EXPECT_EQ(nav_f2[NAV_FILE_DIM], nav_f2[NAV_FILE_DIM + 1]);
+    EXPECT_FLOAT_EQ(nav_z[NAV_FILE_DIM], CARRIER_DECK_Z);
+}
+
+TEST_F(vessels, ship_flags_its_deck_and_centre)
+{
+    env.boat_the = 0.05f;
+    env.boat_phi = -0.03f;
+    flt.x = 505.0;
+    flt.y = 480.0;
+    draw_a_boat(500.0f, 500.0f, 0.0f);
+    EXPECT_EQ(env.over_boat, 1);
+    EXPECT_FLOAT_EQ(env.boat_cgx, 500.0f);
+    EXPECT_FLOAT_EQ(env.boat_cgy, 500.0f);
+    env.over_boat = 0;
+    flt.x = 520.0;  // beside the hull
+    draw_a_boat(500.0f, 500.0f, 0.0f);
+    EXPECT_EQ(env.over_boat, 0);
+}
+
+TEST_F(vessels, rain_intensity_law_and_drops)
+{
+    atm.baseMSL = 1000.0f;
+    atm.topsMSL = 2000.0f;
+    struct case_row {
+        float level, tstm, eye_z, rat;
+    };
+    static const case_row rows[] = {
+        {0, 1, 500, 0}, {2, 3, 500, 0.5f}, {4, 5, 500, 1.0f}, {4, 5, 1500, 0.5f}, {4, 5, 2500, 0}, {8, 9, 0, 2.0f},
+    };
+    for (const case_row& r : rows) {
+        SCOPED_TRACE(r.level * 100 + r.eye_z);
+        atm.level = r.level;
+        atm.rain_tstm = r.tstm;
+        con.VIEW_loc_z = r.eye_z;
+        atm.temp_SL = 60.0f;
+        lock_view();
+        do_window_precip();
+        EXPECT_FLOAT_EQ(atm.rain_rat, r.rat);
+        if (r.rat == 0.0f) {
+            EXPECT_EQ(drawn_pixels(), 0);
+        } else {
+            EXPECT_GT(drawn_pixels(), 0);
+        }
+        EXPECT_EQ(pixels_of(55), 0);  // rain: no white flakes
+    }
+    atm.level = 2;
+    atm.rain_tstm = 3;
+    con.VIEW_loc_z = 0;
+    atm.temp_SL = 30.0f;
+    lock_view();
+    do_window_precip();
+    EXPECT_GT(pixels_of(55), 0);
+    EXPECT_EQ(drawn_pixels(), pixels_of(55));  // snow: white flakes only
+}
+
+TEST_F(vessels, own_aircraft_is_drawn_from_its_parts)
+{
+    // A plain design: fuselage rings, a wing and a propeller.
+    for (int st = 0; st < 9; st++)
+        for (int pt = 0; pt < 8; pt++) {
+            float a = static_cast<float>(pt) * 45.0f * con.degtorad;
+            pln.body_x[12][st][pt] = static_cast<float>(st) - 3.0f;
+            pln.body_y[12][st][pt] = 0.6f * std::sin(a);
+            pln.body_z[12][st][pt] = 0.6f * std::cos(a);
+        }
+    pln.semilen[4] = pln.semilen[5] = 5.0f;
+    pln.Croot[4] = pln.Croot[5] = pln.Ctip[4] = pln.Ctip[5] = 1.5f;
+    pln.els[4] = pln.els[5] = 4;
+    pln.yarm[4] = -0.6f;
+    pln.yarm[5] = 0.6f;
+    con.PLAN_loc_x = con.PLAN_loc_y = 0.0f;
+    con.PLAN_loc_z = 100.0f;
+    con.sinPLANthe = con.sinPLANpsi = con.sinPLANphi = 0.0f;
+    con.cosPLANthe = con.cosPLANpsi = con.cosPLANphi = 1.0f;
+    look(0.0f, -40.0f, 110.0f, 0.0f, -14.0f);  // behind and above
+    lock_view();
+    plot_plane();
+    EXPECT_GT(pixels_of(80), 200);  // fuselage
+    EXPECT_GT(pixels_of(81), 500);  // wing
+    // Seen from straight below, the fuselage crosses in front of the wing.
+    look(0.0f, 0.0f, 60.0f, 0.0f, 90.0f);
+    lock_view();
+    plot_plane();
+    EXPECT_EQ(pix[227 * row + 400], 80);
+    EXPECT_EQ(pix[227 * row + 340], 81);
+    EXPECT_EQ(pix[227 * row + 470], 81);
+    EXPECT_EQ(pix[160 * row + 340], FILL);
+}
+
+}  // namespace sylvair
