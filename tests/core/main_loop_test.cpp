@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "render/frame.h"
 #include "render/render_state.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -181,7 +182,8 @@ TEST_F(main_loop, visibility_shedding_and_its_one_time_warning)
     atm.vis = 10.0f * con.nmtomtrs;
     scn.belowbases = 1;
     msc.warn_frame = 1;
-    msc.event = 0;  // forget the stall of the start-up joystick alert
+    start_looking();  // the first frame builds the palette, and the repaint counts as a stall
+    msc.event = 0;    // forget that stall and the one of the start-up joystick alert
     int alerts = headless_alert_count();
     // Ten slow measurements in a row change nothing yet.
     for (int k = 0; k < 10; k++) {
