@@ -9,7 +9,10 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
+#include "atc/atc_state.h"
+#include "panel/panel_draw.h"
 #include "panel/panel_state.h"
+#include "platform/glyphs.h"
 #include "platform/gworld.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -346,6 +349,16 @@ static void draw_overlays(int v)
     }
 }
 
+// Controller message, or the catapult prompt, over the view.
+static void draw_texts()
+{
+    if (atc.menu_up) return;
+    if (msc.elap_time < atc.response_timeout)
+        HS_plot_string(6, 25, text_col(0), atc.response, 635, 1);
+    else if (flt.cat_stage == 27)
+        HS_plot_string(345, 80, text_col(1), "Space bar to launch.", 800, 0);
+}
+
 static void show_picture(int replay)
 {
     MACIBM_startwind(0, 0);
@@ -444,6 +457,7 @@ void start_looking()
 
     draw_scene(v);
     draw_overlays(v);
+    draw_texts();
     show_picture(replay);
 
     if (!env.over_carr && flt.cat_stage == 28) flt.cat_stage = 29;
