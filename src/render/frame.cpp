@@ -24,6 +24,7 @@
 #include "render/view_geometry.h"
 #include "render/window_precip.h"
 #include "systems/systems_state.h"
+#include "weather/lightning.h"
 #include "weather/weather_state.h"
 #include "world/airport_scenery.h"
 #include "world/latlon.h"
@@ -321,6 +322,7 @@ static void draw_scene(int v)
         plot_ocastclouds();
     else if (atm.rain_tstm > 1.0f && v != VIEW_REPLAY)
         do_window_precip();
+    if (atm.rain_tstm > 1.0f) manage_strike();
     if (!is_cockpit_view(v)) plot_plane();
 }
 
