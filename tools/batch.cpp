@@ -313,7 +313,6 @@ void start_flight(const batch_options& o)
         set_fltvars(START_CATAPULT);
     else
         set_fltvars(START_CHOSEN);
-    set_scene(o);
     if (std::strcmp(o.start, "air")) return;
     set.cus_x = static_cast<float>(flt.x);
     set.cus_y = static_cast<float>(flt.y);
@@ -365,6 +364,7 @@ int main(int argc, char** argv)
     if (pln.m_empty > 0.0f) {
         start_flight(o);
         set_loading(o);
+        set_scene(o);
     }
     pilot_seat();
     if (o.render) panplot();  // the panel as the new flight starts; each pass then updates it

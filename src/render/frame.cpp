@@ -550,6 +550,7 @@ static void choose_current_airport(int heading)
     if (best >= 0 && best != msc.loc_index) {
         msc.loc_index = best;
         setnewlocale();
+        obs_twr_update = 1;  // its hangars and tower join the building order next frame
     }
 }
 

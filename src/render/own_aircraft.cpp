@@ -99,18 +99,22 @@ static void plane_world(float x, float y, float z, float& e, float& n, float& u)
     u += con.PLAN_loc_z;
 }
 
-// The swept disc of a propeller (across the body axis) or rotor (level), as its rim.
+// The swept disc of a propeller or rotor as its rim: across the thrust axis, which the
+// engine's cants turn up (a helicopter's main rotor) or sideways (its tail rotor).
 static void draw_disc(int part)
 {
     float R = pln.semilen[part];
+    float sv = std::sin(pln.vertcant[part] * con.degtorad), cv = std::cos(pln.vertcant[part] * con.degtorad);
+    float ss = std::sin(pln.sidecant[part] * con.degtorad), cs = std::cos(pln.sidecant[part] * con.degtorad);
+    // Two unit vectors across the thrust axis (-cv cs, cv ss, sv), body x aft, y right, z up.
+    const float e1[3] = {cs * sv, -ss * sv, cv}, e2[3] = {ss, cs, 0.0f};
     float e0 = 0.0f, n0 = 0.0f, u0 = 0.0f;
     for (int k = 0; k <= DISC_SEGMENTS; k++) {
         float a = static_cast<float>(k) * con.pim2 / DISC_SEGMENTS;
-        float dx = pln.is_heli ? R * std::cos(a) : 0.0f;
-        float dy = R * std::sin(a);
-        float dz = pln.is_heli ? 0.0f : R * std::cos(a);
+        float c = R * std::cos(a), s = R * std::sin(a);
         float e, n, u;
-        plane_world(pln.xarm[part] + dx, pln.yarm[part] + dy, pln.zarm[part] + dz, e, n, u);
+        plane_world(pln.xarm[part] + c * e1[0] + s * e2[0], pln.yarm[part] + c * e1[1] + s * e2[1],
+                    pln.zarm[part] + c * e1[2] + s * e2[2], e, n, u);
         if (k > 0) thr_line(e0, n0, u0, e, n, u, COL_DISC);
         e0 = e;
         n0 = n;

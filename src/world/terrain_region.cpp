@@ -38,6 +38,7 @@ void load_region()
     planey[0][0] = 0.0f;
     for (int q = 0; q < 6; q++) read_quadrant(env.lat_sou + q / 3, env.lon_wes + q % 3, q);
     finish_nav_readin();
+    obs_twr_update = 1;  // the renderer re-sorts the new buildings
     for (int s = 0; s < 5; s++)
         for (int u = 0; u < 4; u++) fill_a_sector_with_ocast(s, u);
 }
