@@ -17,6 +17,7 @@
 #include "render/polygons.h"
 #include "render/render_fixture.h"
 #include "render/render_state.h"
+#include "render/scene_polygons.h"
 #include "render/view_geometry.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -382,6 +383,67 @@ TEST_F(frame, golden_scene)
     const uint32_t expected = 2964176273u;
     if (sum != expected) save_view("golden_scene_actual");
     EXPECT_EQ(sum, expected) << "picture written to golden_scene_actual.png in the build folder";
+}
+
+}  // namespace sylvair
+
+namespace sylvair {
+
+TEST_F(frame, roof_under_the_aircraft_is_flagged_only_when_seen_from_above)
+{
+    obs_type[3] = 90;
+    obs_x[3] = 0.0f;
+    obs_y[3] = 500.0f;
+    obs_z[3] = 10.0f;
+    for (int l = 0; l < 4; l++) {
+        obs_dx[3][l] = 30.0f;
+        obs_dy[3][l] = 20.0f;
+        obs_dz[3][l] = 20.0f * static_cast<float>(l);
+    }
+    flt.x = 5.0;
+    flt.y = 510.0;
+    struct case_row {
+        float eye_z, pitch;
+        int over;
+    };
+    static const case_row rows[] = {{200.0f, -30.0f, 1}, {40.0f, 0.0f, 0}};
+    for (const case_row& r : rows) {
+        SCOPED_TRACE(r.eye_z);
+        look(0.0f, 300.0f, r.eye_z, 0.0f, r.pitch);
+        lock_view();
+        env.over_obs = 0;
+        plot_a_bldng(3);
+        EXPECT_EQ(env.over_obs, r.over);
+        if (r.over) {
+            EXPECT_FLOAT_EQ(env.obsz, 70.0f);
+        }
+        EXPECT_GT(pixels_of(80) + pixels_of(81), 100);  // walls
+        EXPECT_EQ(pixels_of(82) > 100, r.over);        // the roof only from above
+    }
+}
+
+TEST_F(frame, cockpit_overlays_hud_frame_yaw_string_and_mouse_box)
+{
+    set.view_type = 601;
+    pln.HUDtype = 0;
+    pln.entype = 0;  // a glider shows its yaw string
+    flt.v = 20.0f;
+    flt.sinbeta = 0.0f;
+    flt.cosbeta = 1.0f;
+    msc.mouse_is_joy = 1;
+    start_looking();
+    EXPECT_EQ(pix[con.HUD_top * row + con.HUD_lft + 50], 25);  // the box of the head-up display
+    EXPECT_EQ(pix[200 * row + 400], 11);                         // yaw string, black by day
+    EXPECT_EQ(pix[210 * row + 350], COL_WHITE_FIXED);            // mouse-flying box
+    EXPECT_EQ(pix[110 * row + 399], COL_WHITE_FIXED);            // and its cross
+    pln.HUDtype = 1;  // a real head-up display has no frame
+    msc.mouse_is_joy = 0;
+    set.view_type = 626;
+    flt.v = 0.5f;
+    start_looking();
+    EXPECT_NE(pix[con.HUD_top * row + con.HUD_lft + 50], 25);
+    EXPECT_NE(pix[200 * row + 400], 11);
+    EXPECT_NE(pix[210 * row + 350], COL_WHITE_FIXED);
 }
 
 }  // namespace sylvair
