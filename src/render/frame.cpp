@@ -318,9 +318,11 @@ static void draw_scene(int v)
         for (int n = 0; n < TWR_DIM; n++)
             if (twr_inrange[n]) plot_a_tower(n);
     }
+    // No drops on the windscreen, no rain heard.
+    atm.rain_rat = 0.0f;
     if (scn.abovetops)
         plot_ocastclouds();
-    else if (atm.rain_tstm > 1.0f && v != VIEW_REPLAY)
+    else if (atm.rain_tstm > 1.0f && con.VIEW_loc_z < atm.topsMSL && v != VIEW_REPLAY)
         do_window_precip();
     if (atm.rain_tstm > 1.0f) manage_strike();
     if (!is_cockpit_view(v)) plot_plane();

@@ -447,3 +447,25 @@ TEST_F(frame, cockpit_overlays_hud_frame_yaw_string_and_mouse_box)
 }
 
 }  // namespace sylvair
+
+namespace sylvair {
+
+TEST_F(frame, rain_is_heard_only_while_drops_are_drawn)
+{
+    atm.cld_type = 1;
+    atm.baseMSL = 1000.0f;
+    atm.topsMSL = 1500.0f;
+    atm.level = 2.0f;
+    atm.rain_tstm = 3.0f;
+    start_looking();
+    EXPECT_FLOAT_EQ(atm.rain_rat, 0.5f);
+    flt.z = 2000.0;  // above the tops: the deck, no rain
+    start_looking();
+    EXPECT_EQ(atm.rain_rat, 0.0f);
+    flt.z = 100.0;
+    atm.rain_tstm = 1.0f;  // the rain has stopped
+    start_looking();
+    EXPECT_EQ(atm.rain_rat, 0.0f);
+}
+
+}  // namespace sylvair
