@@ -3,6 +3,7 @@
 // and deck flags, msc.loc_index, and draws into view gworld 0 (1 in the replay).
 #include "render/frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "aircraft/aircraft_state.h"
@@ -339,7 +340,7 @@ static void draw_overlays(int v)
             int col = scn.time == 1 ? 11 : scn.time <= 3 ? 29 : 27;
             if (v == VIEW_HUD_FULL) col = ins.hud_col;
             int x2 = 400 + round(50.0f * flt.sinbeta);
-            int y2 = intlim(230 - round(50.0f * flt.cosbeta), -100000, 230);
+            int y2 = std::min(230, 230 - round(50.0f * flt.cosbeta));
             MACIBM_hsclippedline(col, 400, 230, x2, y2);
         }
     }
