@@ -480,7 +480,7 @@ void update_turnslip()
     slip_lagged = closer_assymp(slip_lagged, target, msc.prd);
     int s = round(slip_lagged);
     if (s == slip_old && !ins.tickle_all) return;
-    if (slip_old != NEVER) slip_ball(x, y, slip_old, PCOL_BLACK);
+    if (slip_old != NEVER && !ins.tickle_all) slip_ball(x, y, slip_old, PCOL_BLACK);
     for (int r = y + 41; r <= y + 48; r++) {
         dc_pixel(x - 4, r, PCOL_GREY_MID);
         dc_pixel(x + 4, r, PCOL_GREY_MID);
@@ -608,7 +608,7 @@ void update_HSI_GS(int g)
     if (efis_dark()) return;
     int yg = pln.gsyc + g;
     if (yg == gs_old && !ins.tickle_all) return;
-    if (gs_old != NEVER) gs_pointer(gs_old, 1);
+    if (gs_old != NEVER && !ins.tickle_all) gs_pointer(gs_old, 1);
     gs_pointer(yg, 0);
     gs_old = yg;
 }

@@ -312,4 +312,28 @@ TEST_F(flight_instruments, stall_light_follows_the_wing_angle_of_attack)
     }
 }
 
+TEST_F(flight_instruments, compass_swings_north_when_accelerating_east)
+{
+    flt.psi = flt.magpsi = 90.5f;
+    flt.cospsi = 0.0f;
+    struct {
+        float ax;
+        int tick_column;  // the 30-degree tick of 090 in the compass window, 2 degrees a pixel
+    } cases[] = {
+        {0.0f, 354 + 19},    // the card reads 090: under the lubber line
+        {1.05f, 354 + 9},    // error -18.9: the card reads 071, 090 moves left
+        {-1.05f, 354 + 28},  // error +18.9: the card reads 109, 090 moves right
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ax);
+        flt.ax = c.ax;
+        for (int k = 0; k < 400; k++) update_compass();
+        ins.tickle_all = 1;
+        paint_window(MARK);
+        update_compass();
+        EXPECT_EQ(at(c.tick_column, 9), PCOL_GREY_LIGHT);
+        EXPECT_EQ(at(c.tick_column, 12), PCOL_GREY_LIGHT);
+    }
+}
+
 }  // namespace sylvair
