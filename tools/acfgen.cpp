@@ -151,6 +151,7 @@ void common(const char* tail, float vso, float vs, float vfe, float vno, float v
     pln.AStype = 1;
     pln.supptype = 1;
     pln.VVItype = 1;
+    pln.HUDtype = 1;  // no head-up display: none of the sample types carries one
     pln.con_smooth = 1;
     pln.ASloV = 0.0f;
     pln.AShiV = 1.0f;
