@@ -99,7 +99,7 @@ static const option_row option_table[] = {
     {"--controls", ARG_TEXT, OPT(controls), 0, 0, 1},
     {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
-    {"--render", ARG_FLAG, OPT(render), 0, 0, 1},
+    {"--render", ARG_FLAG, OPT(render), 0, 0, 1},  // always drawn; kept for the scripts that name it
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
     {"--view", ARG_INT, OPT(view), 601, 999, 1},
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
@@ -134,7 +134,8 @@ static const char usage[] =
     "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
     "  with a thermal and its climb, --clouds the overcast's base and tops in ft above sea level,\n"
     "  --temp the sea-level temperature, --vis the visibility in nautical miles.\n"
-    "  --render draws the panel and the outside view every frame; --view picks a View menu item\n"
+    "  The panel and the outside view are drawn every frame (the flight needs the view's region\n"
+    "  moves, cloud layer and ship decks), so --render changes nothing; --view picks a View item\n"
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
     "  time of day (1 day, 2 dusk, 3 dawn, 4 night).\n";
 
@@ -359,7 +360,6 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
-    set_frame_drawing(o.render);
     set_weather(o);
     if (pln.m_empty > 0.0f) {
         start_flight(o);
@@ -367,10 +367,11 @@ int main(int argc, char** argv)
         set_scene(o);
     }
     pilot_seat();
-    if (o.render) panplot();  // the panel as the new flight starts; each pass then updates it
+    panplot();  // the panel as the new flight starts; each pass then updates it
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);
     for (long f = 0; f < frames; f++) {
+        msc.prd = static_cast<float>(o.dt);  // crossing a cloud deck must not change the batch's period
         pilot_fly(static_cast<double>(f) * o.dt);
         simulate_pass();
         // The crash display sets the aircraft up again at once; its count tells of the crash.

@@ -45,10 +45,8 @@ static int passes_measured;    // passes since the previous frame-time measureme
 static int slow_count;         // consecutive slow measurements
 static int slow_warning_shown; // the "running too slow" alert is shown once per run
 static int fixed_period;       // batch runs keep msc.prd as set
-static int frame_drawing = 1;  // batch runs draw only when asked
 
 void set_fixed_period(int fixed) { fixed_period = fixed; }
-void set_frame_drawing(int on) { frame_drawing = on; }
 
 void clear_records()
 {
@@ -186,7 +184,7 @@ void simulate_pass()
             ins.tickle_all = 0;
         else
             updatepanel();
-        if (frame_drawing) start_looking();
+        start_looking();
         MACIBM_present();
     }
 

@@ -12,7 +12,5 @@ void simulate_pass();                // one frame
 void show_init();                    // one tick of the start-up progress bar
 // With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.
 void set_fixed_period(int fixed);
-// Off, the frame loop leaves the outside view undrawn (batch runs without --render).
-void set_frame_drawing(int on);
 
 }  // namespace sylvair
