@@ -168,6 +168,7 @@ int main(int argc, char** argv)
             set_fltvars(START_CHOSEN);
             n.aircraft++;
         }
+        msc.prd = 0.05f;  // as the real-time loop keeps it, whatever a cloud-deck crossing asked for
         simulate_pass();
         headless_advance_clock(50);
         if (!sane_state()) {
