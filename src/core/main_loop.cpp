@@ -185,8 +185,9 @@ void simulate_pass()
         else
             updatepanel();
         start_looking();
-        MACIBM_present();
     }
+    // Open sub-windows are shown over the frozen view, so the screen is presented every pass.
+    MACIBM_present();
 
     if (msc.paused || winsup()) return;
 

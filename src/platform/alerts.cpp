@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/records.h"
+#include "platform/backend.h"
 #include "platform/chrome.h"
 #include "platform/platform_state.h"
 #include "platform/text.h"
@@ -77,6 +78,7 @@ static int button_at(const boxstruct& b, int x, int y)
 
 int message_box(const char* title, const char* text, const char* const buttons[], int nbuttons, int icon)
 {
+    backend_show_cursor(1);
     boxstruct b;
     layout_box(b, text, nbuttons);
     int focus = 0, pressed = -1, dirty = 1;

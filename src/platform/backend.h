@@ -34,6 +34,7 @@ int backend_next_event(platform_event& ev);  // 0 when the queue is empty
 // Waits up to timeout_ms for an event: 1 with it, 0 after the wait, -1 when none can come.
 int backend_wait_event(platform_event& ev, int timeout_ms);
 long backend_clock_ms();
+void backend_show_cursor(int show);     // the mouse pointer over the program's window
 void backend_yield();
 // Display mode: 1 the logical screen scaled by the largest whole factor, 0 the desktop as found.
 void backend_set_display(int mode);

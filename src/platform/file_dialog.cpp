@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "core/helpers.h"
+#include "platform/backend.h"
 #include "core/records.h"
 #include "platform/alerts.h"
 #include "platform/chrome.h"
@@ -381,6 +382,7 @@ static int interactive_dialog(char* title, char* path, int saving)
 static int run_dialog(char* title, char* path, int kind, int saving)
 {
     set_up_IBM_filter(kind);
+    backend_show_cursor(1);
     int chosen = backend_interactive() ? interactive_dialog(title, path, saving) : scripted_dialog(title, path, saving);
     msc.mousedown = 0;  // the press that opened the dialog is forgotten
     if (backend_interactive()) MACIBM_present();

@@ -28,6 +28,7 @@ void headless_clear_script();      // drops every scripted event and answer
 int headless_alert_count();
 const char* headless_last_alert(int line);  // line 0..3 of the last alert
 int headless_present_count();
+int headless_cursor_shown();       // 1 while the mouse pointer is shown
 
 // The fake joysticks: how many are attached, whether each answers and what it reads.
 void headless_set_joysticks(int count);

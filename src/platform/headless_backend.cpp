@@ -18,6 +18,7 @@ static int queue_head, queue_tail;
 static int alerts;
 static char last_alert[4][400];
 static int presents;
+static int cursor_shown = 1;   // the pointer is shown until hidden
 static int joysticks;
 static int joystick_answers[2];
 static joystick_reading joystick_state[2];
@@ -63,6 +64,7 @@ int backend_wait_event(platform_event& ev, int) { return backend_next_event(ev) 
 
 long backend_clock_ms() { return clock_ms; }
 void backend_yield() { clock_ms++; }
+void backend_show_cursor(int show) { cursor_shown = show; }
 // Program exit clears the stick's forces and closes it.
 void backend_close() { backend_haptic_close(); }
 
@@ -107,6 +109,7 @@ void headless_clear_script()
 int headless_alert_count() { return alerts; }
 const char* headless_last_alert(int line) { return last_alert[line & 3]; }
 int headless_present_count() { return presents; }
+int headless_cursor_shown() { return cursor_shown; }
 
 int backend_joystick_count() { return joysticks; }
 

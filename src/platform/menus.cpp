@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/helpers.h"
+#include "platform/backend.h"
 #include "platform/chrome.h"
 #include "platform/platform_state.h"
 #include "platform/text.h"
@@ -443,6 +444,7 @@ static int menu_key(int key)
 int track_menu(int bar_item, int from_keyboard)
 {
     if (bar_item < 0 || bar_item >= bar_count) return 0;
+    backend_show_cursor(1);
     open_bar_menu(bar_item);
     if (from_keyboard) step_hilite(level[0], 1);
     int result = 0, done = 0, dirty = 1;

@@ -58,6 +58,10 @@ void MACIBM_aboutalert();
 [[noreturn]] void MACIBM_exitalert(const char* l1, const char* l2, const char* l3, const char* l4);
 [[noreturn]] void MACIBM_numberexitalert(const char* message, int number);
 
+// Hides the mouse pointer until it moves over a sub-window or the menu bar, or a modal
+// alert, dialog or menu needs it.
+void MACIBM_hide_cursor();
+
 // Drains the message queue, dispatching each message; returns when it is empty.
 void MACIBM_pump_messages();
 // Shows the current screen through the palette.

@@ -186,6 +186,7 @@ int backend_wait_event(platform_event& ev, int timeout_ms)
 
 long backend_clock_ms() { return static_cast<long>(SDL_GetTicks64()); }
 void backend_yield() { SDL_Delay(1); }
+void backend_show_cursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 int backend_joystick_count()
 {

@@ -349,6 +349,8 @@ static void mouse_up(int x, int y)
     if (w >= 0) dispatch(w, MSG_BUTTON_UP, 0, client_point(w, x, y));
 }
 
+void MACIBM_hide_cursor() { backend_show_cursor(0); }
+
 static void mouse_move(int x, int y)
 {
     if (moving >= 0) {
@@ -357,6 +359,7 @@ static void mouse_move(int x, int y)
         set_up_win_globals(active_dc);
         return;
     }
+    if (window_at(x, y) != 0) backend_show_cursor(1);
     int w = capture >= 0 ? capture : window_at(x, y);
     if (w >= 0) dispatch(w, MSG_MOUSE_MOVE, 0, client_point(w, x, y));
 }

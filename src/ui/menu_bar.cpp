@@ -104,6 +104,7 @@ static const menu_def fixed_menus[] = {
 // that choosing them cannot suggest that something happened.
 static const int unbuilt_commands[] = {
     203, 204,                                    // situation files
+    309, 310, 314,                               // airport and position entry windows
     311, 312, 503, 504, 505,                     // area charts
     401, 403, 405, 406, 407, 408, 410, 411, 413, 414, 416, 417, 418, 420, 422,  // settings windows
     501,                                         // graphs of the recorded data

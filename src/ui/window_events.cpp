@@ -305,6 +305,12 @@ static void paint(int window)
     }
 }
 
+// Flying with the mouse shows no pointer over the view and panel.
+static void hide_cursor_for_flight(int window)
+{
+    if (window == 0 && !winsup()) MACIBM_hide_cursor();
+}
+
 void handle_IBM_win(int handle, int message, int wparam, long lparam)
 {
     int window = win_to_index(handle);
@@ -328,8 +334,12 @@ void handle_IBM_win(int handle, int message, int wparam, long lparam)
         msc.mousedown = 1;
         msc.dragtime = 0.0f;
         handlewindowclick(window);
+        hide_cursor_for_flight(window);
         break;
-    case MSG_BUTTON_UP: msc.mousedown = 0; break;
+    case MSG_BUTTON_UP:
+        msc.mousedown = 0;
+        hide_cursor_for_flight(window);
+        break;
     case MSG_PAINT: paint(window); break;
     default: break;
     }

@@ -193,8 +193,11 @@ TEST_F(window_events, mouse_state_and_the_dragging_window)
     EXPECT_EQ(msc.event, 1);
     EXPECT_EQ(mnw.dragging_index, 0);
     EXPECT_EQ(msc.my, 110);
+    EXPECT_EQ(headless_cursor_shown(), 0);  // flying with the mouse shows no pointer
     mouse(EV_MOUSE_UP, 310, 134);
     EXPECT_EQ(msc.mousedown, 0);
+    mouse(EV_MOUSE_MOVE, 300, 10);  // over the menu bar it comes back
+    EXPECT_EQ(headless_cursor_shown(), 1);
 
     // A click inside a sub-window's client area makes it the dragging window.
     MACIBM_startwind(9, 1);
@@ -202,6 +205,7 @@ TEST_F(window_events, mouse_state_and_the_dragging_window)
     mouse(EV_MOUSE_DOWN, mnw.x[9] + 20, mnw.y[9] + 40);
     EXPECT_EQ(mnw.dragging_index, 9);
     EXPECT_EQ(active_dc, 9);
+    EXPECT_EQ(headless_cursor_shown(), 1);
     mouse(EV_MOUSE_UP, mnw.x[9] + 20, mnw.y[9] + 40);
 }
 
