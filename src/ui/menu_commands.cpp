@@ -17,6 +17,7 @@
 #include "platform/platform_state.h"
 #include "prefs/preferences.h"
 #include "render/render_state.h"
+#include "render/view_geometry.h"
 #include "ui/go_to_field.h"
 #include "ui/menu_bar.h"
 #include "world/latlon.h"
@@ -209,6 +210,7 @@ static void choose_view(int id)
         msc.spotview_z = static_cast<float>(flt.z);
     }
     set.view_type = id;
+    set_mon(0, 0.0f);  // every view starts at the widest zoom
     if (was_full_screen && !set.view_is_fullscreen) MACIBM_invalwind(0);
 }
 
@@ -260,6 +262,8 @@ void handlemenu(int id)
     case 320: restart_flight(START_CATAPULT); return;
     case 323: get_me_lost(); return;
     case 501: graphic_flight_record(); return;
+    case 628: set_mon(0, 2.0f); return;
+    case 629: set_mon(0, 0.5f); return;
     case 631:
         scn.lamp = !scn.lamp;
         MACIBM_check_menu(MENU_VIEW, 631, scn.lamp);

@@ -12,6 +12,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
+#include "panel/panel_update.h"
 #include "platform/backend.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -187,8 +188,8 @@ void handlewindowclick(int window)
 
 void updatewin(int window)
 {
-    (void)window;
     msc.event = 1;
+    if (window == 0) panplot();
 }
 
 // Starts on the runway of airport a after loading the region around it.

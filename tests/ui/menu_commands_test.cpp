@@ -183,6 +183,25 @@ TEST_F(menu_commands, views_choose_the_panel_check_mark_and_spot_point)
     EXPECT_FLOAT_EQ(msc.spotview_z, 300.0f);
 }
 
+TEST_F(menu_commands, zoom_doubles_and_halves_within_its_limits_and_views_reset_it)
+{
+    handlemenu(601);
+    EXPECT_FLOAT_EQ(con.zom_pp45, 600.0f);
+    handlemenu(628);
+    EXPECT_FLOAT_EQ(con.zom_pp45, 1200.0f);
+    handlemenu(628);
+    EXPECT_FLOAT_EQ(con.zom_pp45, 2400.0f);
+    for (int k = 0; k < 12; k++) handlemenu(628);
+    EXPECT_FLOAT_EQ(con.zom_pp45, 600000.0f);
+    handlemenu(612);  // a new view starts at the widest zoom, here full screen
+    EXPECT_FLOAT_EQ(con.zom_pp45, 600.0f);
+    EXPECT_FLOAT_EQ(con.gwor_y_size, 568.0f);
+    handlemenu(629);
+    EXPECT_FLOAT_EQ(con.zom_pp45, 600.0f);
+    handlemenu(619);  // the chase view keeps the panel
+    EXPECT_FLOAT_EQ(con.gwor_y_size, 235.0f);
+}
+
 TEST_F(menu_commands, toggles_keep_their_check_marks)
 {
     handlemenu(631);
