@@ -14,6 +14,7 @@
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
 #include "output/output_state.h"
+#include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "platform/platform.h"
@@ -159,6 +160,16 @@ static void adapt_frame_period()
     }
 }
 
+// The throttle lever follows the joystick's throttle axis (and the autothrottle through it):
+// a synthetic drag at the gang bar whenever the knob row it asks for changes.
+static void throttle_follows_axis()
+{
+    static int my_prev = -1;
+    int knob = static_cast<int>(563.0f + (515.0f - 563.0f) * set.FC_thro);
+    if (my_prev >= 0 && knob != my_prev) enginecondrag(osthr + 673, knob + 7);
+    my_prev = knob;
+}
+
 // The event tick (about ten a second); every tenth one closes a second.
 static void event_tick()
 {
@@ -167,6 +178,7 @@ static void event_tick()
         msc.cntr10 = 0;
         msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
     }
+    if (pln.entype != 0) throttle_follows_axis();
 }
 
 void simulate_pass()
@@ -199,6 +211,7 @@ void simulate_pass()
     deg2integ();
 
     if (msc.cntr % 10 == 0) adapt_frame_period();
+    if (msc.mousedown) enginecondrag(msc.mx, msc.my);
 
     // Until the flight start sets it, an event tick falls on every frame.
     int evup = msc.evup < 1 ? 1 : msc.evup;

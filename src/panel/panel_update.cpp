@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/flight_instruments.h"
+#include "panel/panel_controls.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
 #include "platform/glyphs.h"
@@ -263,6 +264,7 @@ void updatepanel()
     if (ins.avail[7]) update_vvi();
     if (ins.avail[4] && pln.supptype == 5) update_vari();
     if (pln.paneltype == 2 && rel.efis_1 && ins.avail[6]) update_glass_dme();
+    update_control_marks();
     ins.tickle_all = 0;
 }
 

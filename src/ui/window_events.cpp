@@ -12,6 +12,8 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
+#include "panel/panel_controls.h"
+#include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "platform/backend.h"
 #include "platform/palette.h"
@@ -138,6 +140,23 @@ void handle_simkey(int c)
     case '/':
         cal_stick();
         break;
+    case '1':
+        enginecondrag(oseng + 650, ins.flap > 492 ? 484 : ins.flap > 476 ? 468 : ins.flap > 461 ? 454 : 446);
+        break;
+    case '2':
+        enginecondrag(oseng + 650, ins.flap < 450 ? 454 : ins.flap < 461 ? 468 : ins.flap < 476 ? 484 : 500);
+        break;
+    case '3': enginecondrag(oseng + 688, ins.slat > 478 ? 473 : 463); break;
+    case '4': enginecondrag(oseng + 688, ins.slat < 468 ? 473 : 483); break;
+    case '5': enginecondrag(oseng + 726, ins.sbrk > 478 ? 473 : ins.sbrk > 468 ? 463 : 453); break;
+    case '6': enginecondrag(oseng + 726, ins.sbrk < 458 ? 463 : ins.sbrk < 468 ? 473 : 483); break;
+    case '[': enginecondrag(ostrm + 787, 524); break;
+    case ']': enginecondrag(ostrm + 787, 564); break;
+    case '.':
+        // Past the reverse gate at once: below idle when stowed, back to idle when deployed.
+        msc.dragtime = 2.0f;
+        enginecondrag(osthr + 673, flt.revving_thrust[0] ? 558 : 570);
+        break;
     case '!':
         // Heading select alone.
         ott.HDSLCT = 1;
@@ -147,6 +166,31 @@ void handle_simkey(int c)
     default:
         break;
     }
+}
+
+void function_key(int code)
+{
+    int more = code >= 31;
+    int k = code - (more ? 31 : 19);  // 0..11: throttles, propellers, mixtures of engines 1..4
+    if (k < 0 || k > 11) return;
+    int lever = k / 4, e = k % 4;
+    int x, row;
+    if (!set.eq_thr) {
+        // Without separate engine levers F1/F2, F5/F6 and F9/Backspace move every engine.
+        if (more || e > 1) return;
+        more = e;
+        e = 0;
+        static const int bar[3] = {673, 721, 761};
+        x = (lever == 0 ? osthr : lever == 1 ? oseng : osmix) + bar[lever];
+    } else {
+        x = lever == 0 ? osthr + 7 + thro_x[e] : lever == 1 ? oseng + 5 + prop_x[e] : osmix + 5 + mixt_x[e];
+    }
+    // Aimed below the knob's top row: 2 pixels beyond the grip moves it back, 2 short moves it on.
+    if (lever == 0)
+        row = ins.thro[e] + (more ? 5 : 9);
+    else
+        row = (lever == 1 ? ins.prop[e] : ins.mixt[e]) + (more ? 9 : 13);
+    enginecondrag(x, row);
 }
 
 void yoke_key(int code)
@@ -182,7 +226,11 @@ void handlewindowclick(int window)
 {
     msc.event = 1;
     mnw.dragging_index = window;
-    if (!winsup() || window == 0) return;
+    if (!winsup()) {
+        enginecondrag(msc.mx, msc.my);
+        return;
+    }
+    if (window == 0) return;
     MACIBM_startwind(window, 1);
 }
 
@@ -287,7 +335,8 @@ static void key_down(int key, int mods)
     case KEYS_YOKE: yoke_key(code); break;
     case KEYS_FREEVIEW: freeview_key(code); break;
     case KEYS_CHAR: handle_simkey(code); break;
-    default: break;  // the power-lever keys drag panel levers, which this build does not draw yet
+    case KEYS_FUNCTION: function_key(code); break;
+    default: break;
     }
 }
 

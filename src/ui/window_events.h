@@ -17,6 +17,8 @@ int translate_key(int key, int shift, int& code);
 
 void handle_IBM_win(int handle, int message, int wparam, long lparam);
 void handle_simkey(int c);
+// A power-lever key (code 19..42): a synthetic drag one step on a throttle, propeller or mixture.
+void function_key(int code);
 void yoke_key(int code);
 void freeview_key(int code);
 void handlewindowclick(int window);
