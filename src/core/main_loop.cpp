@@ -189,6 +189,8 @@ void simulate_pass()
         mouse_down_time = MACIBM_clock();
     } else {
         msc.dragtime = static_cast<float>(MACIBM_clock() - mouse_down_time) / 1000.0f;
+        // Auto-repeat: a press held on the panel acts again every pass after half a second.
+        if (msc.dragtime > 0.5f && mnw.dragging_index == 0 && !winsup()) panclick(msc.mx, msc.my);
     }
 
     if (!winsup()) {

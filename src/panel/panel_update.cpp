@@ -118,6 +118,7 @@ void panplot()
     if (pln.retractEQ) MACIBM_bitmap(osrad + 608, 520, 160);
     MACIBM_bitmap(ostrm + 782, 514, 163);
     panel_levers();
+    panclick(-1, -1);  // the switches, buttons and readouts in their present states
 }
 
 // Dynamic layer -----------------------------------------------------------------------------------

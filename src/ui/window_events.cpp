@@ -109,6 +109,12 @@ static const key_command key_commands[] = {
     {'-', 629},
 };
 
+// The HSI knobs sit 27 rows lower on the glass panel.
+static int hsi_g()
+{
+    return pln.paneltype == 2 ? 27 : 0;
+}
+
 void handle_simkey(int c)
 {
     if (c == ',') {
@@ -158,11 +164,34 @@ void handle_simkey(int c)
         enginecondrag(osthr + 673, flt.revving_thrust[0] ? 558 : 570);
         break;
     case '!':
-        // Heading select alone.
-        ott.HDSLCT = 1;
-        ott.NAV[0] = ott.NAV[1] = 0;
+        // Heading select alone: every mode off, then the click on its button turns it on and
+        // redraws the row.
+        ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = 0;
         ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 0;
+        panclick(osrad + 493, 481);
         break;
+    case '$': panclick(osrad + 516, 481); break;
+    case '%': panclick(osrad + 536, 481); break;
+    case '^': panclick(osrad + 556, 481); break;
+    case '&': panclick(osrad + 579, 481); break;
+    case '*': panclick(osrad + 619, 481); break;
+    case 'y': panclick(ins.x_loc[6] + 30, ins.y_loc[6] + 40 + hsi_g()); break;
+    case 'u': panclick(ins.x_loc[6] + 65, ins.y_loc[6] + 40 + hsi_g()); break;
+    case 'n': panclick(ins.x_loc[6] - 55, ins.y_loc[6] + 40 + hsi_g()); break;
+    case 'm': panclick(ins.x_loc[6] - 20, ins.y_loc[6] + 40 + hsi_g()); break;
+    case 'i': panclick(ins.x_loc[10], ins.y_loc[10] - 10); break;
+    case 'o': panclick(ins.x_loc[10], ins.y_loc[10] + 10); break;
+    case 'h': panclick(ins.x_loc[4] - 45, ins.y_loc[4] + 26); break;
+    case 'j': panclick(ins.x_loc[4] - 10, ins.y_loc[4] + 26); break;
+    case 'k': panclick(ins.x_loc[4] - 40, ins.y_loc[4] + 26); break;
+    case 'l': panclick(ins.x_loc[4] - 30, ins.y_loc[4] + 26); break;
+    case 'p': panclick(ospau + 745, 260); break;
+    case 'b': panclick(osrad + 494, 560); break;
+    case 'g': panclick(osrad + 609, 520); break;
+    case '7': panclick(osrad + 580, 530); break;
+    case '8': panclick(osrad + 590, 530); break;
+    case '9': panclick(osrad + 580, 560); break;
+    case '0': panclick(osrad + 590, 560); break;
     default:
         break;
     }
@@ -227,6 +256,7 @@ void handlewindowclick(int window)
     msc.event = 1;
     mnw.dragging_index = window;
     if (!winsup()) {
+        panclick(msc.mx, msc.my);
         enginecondrag(msc.mx, msc.my);
         return;
     }
