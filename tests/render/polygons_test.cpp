@@ -196,3 +196,37 @@ TEST_F(polygons, subdivided_triangle_pieces_take_their_own_haze)
 }
 
 }  // namespace sylvair
+
+namespace sylvair {
+
+TEST_F(polygons, runway_strips_follow_the_visibility)
+{
+    // A ramp rising from 1000 m to 1100 m ahead, with the haze going from level 1 to 9 over
+    // that depth, so that each strip shows its own level and the colours count the strips.
+    atm.vis1_grnd = 1000.0f;
+    atm.vis2_grnd = 1100.0f;
+    const vpoint a = {-50, 1000, -200}, b = {50, 1000, -200}, c = {50, 1100, 200}, d = {-50, 1100, 200};
+    struct case_row {
+        float vis_nm;
+        size_t colours;
+    };
+    static const case_row rows[] = {{6.0f, 5}, {4.0f, 5}, {0.5f, 9}};
+    for (const case_row& r : rows) {
+        SCOPED_TRACE(r.vis_nm);
+        atm.vis_effective = r.vis_nm * con.nmtomtrs;
+        scn.rway_breakup = 1;
+        lock_view();
+        any_poly4_3D(82, a, b, c, d, 1, 0);
+        std::set<int> colours;
+        for (int y = 5; y <= 563; y++)
+            for (int x = 0; x < 800; x++)
+                if (pix[y * row + x] != FILL) colours.insert(pix[y * row + x]);
+        EXPECT_EQ(colours.size(), r.colours);
+    }
+    scn.rway_breakup = 0;  // unsplit: one colour from the mean depth
+    lock_view();
+    any_poly4_3D(82, a, b, c, d, 1, 0);
+    EXPECT_EQ(pixels_of(82 + 18 * 5), drawn_pixels());  // mean depth 1050 m: level 5
+}
+
+}  // namespace sylvair
