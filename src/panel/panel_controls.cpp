@@ -25,6 +25,9 @@ namespace sylvair {
 
 static int trim_row_old = -1;  // row of the pitch-trim pointer as drawn, -1 before the first
 static float trim_button_time;  // s collected by calls since the trim buttons last acted
+// The present call repeats a held press: knobs, targets and trims step again, but switches and
+// buttons that toggle act on the press alone, so holding one never leaves it in a random state.
+static int repeat_call;
 
 // Indicators ------------------------------------------------------------------------------------
 
@@ -305,7 +308,7 @@ static int row_hit(int x, int y, int fitted, int x1, int small)
 static void row_switch(int x, int y, int fitted, int x1, int light_x, int small, int& flag)
 {
     int hit = row_hit(x, y, fitted, x1, small);
-    if (hit) flag = !flag;
+    if (hit && !repeat_call) flag = !flag;
     if (hit || (fitted && ins.tickle_all)) switch_light(light_x, flag, small);
 }
 
@@ -337,13 +340,13 @@ static void switch_row(int x, int y)
     if (hit) jettison_now();
     if (hit || (pln.jettisonEQ && redraw)) switch_light(ospau + 648, flt.m_jettison <= 1.0f, 0);
     hit = row_hit(x, y, pln.jatoEQ, ospau + 682, 0);
-    if (hit) {
+    if (hit && !repeat_call) {
         ins.jato_on = 1;
         flt.jatoleft = fltmax2(flt.jatoleft - 0.1f, 0.0f);
     }
     if (hit || (pln.jatoEQ && redraw)) switch_light(ospau + 694, std::fabs(flt.jatoleft - pln.jatodur) >= 0.01f, 0);
     hit = intbox(x, y, ospau + 730, 250, ospau + 800, 270);
-    if (hit) msc.paused = !msc.paused;
+    if (hit && !repeat_call) msc.paused = !msc.paused;
     if (hit || redraw) MACIBM_drstring(msc.paused ? PCOL_YELLOW : PCOL_BLACK, ospau + 737, 263, "paused", FONT_SYSTEM);
 }
 
@@ -415,8 +418,8 @@ static void efis_map_buttons(int x, int y)
     if (intrange(c, 230, 260)) ins.map_range *= 0.5f;
     if (intrange(c, 260, 290)) ins.map_mode = 1;
     if (intrange(c, 290, 320)) ins.map_mode = 2;
-    if (intrange(c, 320, 350)) ins.EFIS_wxr = !ins.EFIS_wxr;
-    if (intrange(c, 350, 380)) ins.EFIS_tcas = !ins.EFIS_tcas;
+    if (intrange(c, 320, 350) && !repeat_call) ins.EFIS_wxr = !ins.EFIS_wxr;
+    if (intrange(c, 350, 380) && !repeat_call) ins.EFIS_tcas = !ins.EFIS_tcas;
     ins.map_range = map_range(ins.map_range);
     ins.tickle_map = 1;
     EFIS_light(x9 + 272, y9 + 265, ins.map_mode == 1);
@@ -466,7 +469,7 @@ static void radar_buttons(int x, int y)
     if (hit) {
         if (x < x4 - 2) ins.rad_range = map_range(ins.rad_range * 2.0f);
         else if (x < x4 + 14) ins.rad_range = map_range(ins.rad_range * 0.5f);
-        else if (x > x4 + 30) {
+        else if (x > x4 + 30 && !repeat_call) {
             ins.radar_on = !ins.radar_on;
             if (!ins.radar_on) MACIBM_fillrect(PCOL_BLACK, x4 - 42, y4 - 56, 85, 89, 0);
         }
@@ -480,7 +483,7 @@ static void radar_buttons(int x, int y)
 static void timer_buttons(int x, int y)
 {
     int x4 = ins.x_loc[4], y4 = ins.y_loc[4];
-    if (intbox(x, y, x4 - 40, y4 + 58, x4 - 15, y4 + 78)) {
+    if (intbox(x, y, x4 - 40, y4 + 58, x4 - 15, y4 + 78) && !repeat_call) {
         msc.timer_running = !msc.timer_running;
         if (msc.timer_running) msc.timr_time += 1.0f;
     }
@@ -498,7 +501,7 @@ static void display_buttons(int x, int y)
 
 static void autopilot_modes(int x, int y)
 {
-    int hit = intbox(x, y, osrad + 493, 481, osrad + 640, 512);
+    int hit = intbox(x, y, osrad + 493, 481, osrad + 640, 512) && !repeat_call;
     if (hit) {
         int* lateral[3] = {&ott.HDSLCT, &ott.NAV[0], &ott.NAV[1]};
         int* vertical[3] = {&ott.ALHOLD, &ott.VVHOLD, &ott.GS2};
@@ -541,7 +544,7 @@ static void trim_buttons(int x, int y, int act, int y1, float& trim, int row)
 
 static void gear_handle(int x, int y)
 {
-    int hit = intbox(x, y, osrad + 609, 520, osrad + 640, 576);
+    int hit = intbox(x, y, osrad + 609, 520, osrad + 640, 576) && !repeat_call;
     if (hit) {
         set.gear_handle = !set.gear_handle;
         // Each leg arrives after 3 to 5 s; a failed leg never does.
@@ -556,9 +559,10 @@ static void gear_handle(int x, int y)
 void panclick(int x, int y)
 {
     trim_button_time += msc.prd;
+    repeat_call = msc.mousedown && msc.dragtime > 0.5f;
     if (intbox(x, y, 0, 27, 800, 242)) {
         // The outside view: mouse flying on and off, unless the controller's menu takes the click.
-        if (!atc.menu_up) msc.mouse_is_joy = !msc.mouse_is_joy;
+        if (!atc.menu_up && !repeat_call) msc.mouse_is_joy = !msc.mouse_is_joy;
         return;
     }
     if (!winsup()) {
@@ -576,7 +580,7 @@ void panclick(int x, int y)
         ins.reply_time2 = msc.elap_time + 5.0f;
     }
     int brake = intbox(x, y, osrad + 494, 560, osrad + 564, 576);
-    if (brake) set.parkbrake = set.parkbrake < 0.01f ? 1.0f : 0.0f;
+    if (brake && !repeat_call) set.parkbrake = set.parkbrake < 0.01f ? 1.0f : 0.0f;
     if (brake || ins.tickle_all) plotbrakes();
     int act = trim_button_time > 0.3f;
     if (act) trim_button_time = 0.0f;

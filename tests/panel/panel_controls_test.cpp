@@ -323,6 +323,23 @@ TEST_F(panel_controls, gear_handle_starts_the_transit_and_a_failed_leg_never_arr
     EXPECT_EQ(set.gear_handle, 0);
 }
 
+TEST_F(panel_controls, a_held_press_repeats_knobs_but_not_toggles)
+{
+    pln.retractEQ = 1;
+    msc.mousedown = 1;
+    for (int k = 0; k < 4; k++) {
+        panclick(osrad + 620, 540);  // gear handle
+        panclick(ospau + 745, 260);  // pause
+        panclick(400, 100);          // mouse flying
+        panclick(ins.x_loc[6] + 60, ins.y_loc[6] + 50);  // heading bug
+        msc.dragtime = 1.0f;         // the press, then its repeats
+    }
+    EXPECT_EQ(set.gear_handle, 1);
+    EXPECT_EQ(msc.paused, 1);
+    EXPECT_EQ(msc.mouse_is_joy, 1);
+    EXPECT_EQ(nav.hdsel, 4);
+}
+
 TEST_F(panel_controls, trim_buttons_act_once_the_timer_has_collected_a_third_of_a_second)
 {
     handle_simkey('8');  // one short press: 0.05 s collected
