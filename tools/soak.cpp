@@ -15,11 +15,11 @@
 #include "core/main_loop.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
-#include "flightmodel/ground_contact.h"
 #include "panel/crash_display.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/go_to_field.h"
+#include "ui/menu_commands.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
 #include "world/world_state.h"
@@ -78,7 +78,8 @@ void random_weather()
     limwx();
 }
 
-// A new start: an airport of the database, a ship, the carrier, or anywhere over the region.
+// A new start, as the Location menu makes them: an airport of the database, the frigate or
+// carrier approach, the catapult shot, or "Get Me Lost" anywhere over the region.
 void random_start()
 {
     int kind = intrand(0, 5);
@@ -91,18 +92,10 @@ void random_start()
     for (int i = 0; i < GRID_I; i++)
         for (int j = 0; j < GRID_J; j++) ships += kind == 1 ? boat_on_poly[i][j] : carr_on_poly[i][j];
     if (kind >= 1 && kind <= 3 && ships) {
-        set_fltvars(START_SHIP + kind - 1);
+        handlemenu(318 + kind - 1);  // Frigate App, Carrier App, Catshot
         return;
     }
-    set.cus_x = fltrand(planex[0][0], planex[GRID_I - 1][GRID_J - 1]);
-    set.cus_y = fltrand(planey[0][0], planey[GRID_I - 1][GRID_J - 1]);
-    float h;
-    int i, j, t;
-    find_local_h(set.cus_x, set.cus_y, h, i, j, t);
-    set.cus_z = h + fltrand(10.0f, 10000.0f);
-    set.cus_psi = fltrand(0.0f, 360.0f);
-    set.cus_v = msc.est_Vs * fltrand(1.0f, 4.0f);
-    set_fltvars(START_CUSTOM);
+    handlemenu(323);  // Get Me Lost
 }
 
 // The flight state is finite and physical: speeds under 3000 m/s, rates under 20000 deg/s,
