@@ -41,7 +41,7 @@ static void read_panel_codes(const char* name)
         if (code < 0 || code > 8) {
             char l2[400];
             std::snprintf(l2, sizeof l2, "Location %d holds instrument code %d; the codes run from 0 to 8.", loc, code);
-            MACIBM_exitalert("Invalid panel specification!", l2, "The aircraft in question is:", name);
+            MACIBM_exitalert("Invalid panel layout!", l2, "The aircraft in question is:", name);
         }
         if (pln.is_heli && code != 0 && (loc == 4 || loc == 8))
             MACIBM_exitalert("You have instruments selected for the right-most column in this helicopter!",
@@ -52,7 +52,7 @@ static void read_panel_codes(const char* name)
         ins_of_loc[loc] = code;
         if (is_wide(code)) wide[loc > 4]++;
         if (wide[0] > 3 || wide[1] > 3)
-            MACIBM_exitalert("Invalid panel specification!",
+            MACIBM_exitalert("Invalid panel layout!",
                              "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
                              "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed.",
                              "Go into Framewright and select only 3 WIDE instruments for each row of instruments.");

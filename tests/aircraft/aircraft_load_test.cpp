@@ -108,7 +108,7 @@ TEST_F(aircraft_load, design_checks_end_the_load_with_their_alert)
         {"aeroplane Vne zero", 0, [] { pln.Vne = -0.0f; }, "You entered a Vne of zero!|You need to change this in Framewright.||"},
         {"helicopter without V-speeds", 3, [] { pln.Vno = pln.Vne = 0; }, ""},
         {"four wide upper", 0, [] { ins_of_loc[4] = 5; ins_of_loc[5] = 4; },
-         "Invalid panel specification!|There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)"
+         "Invalid panel layout!|There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)"
          "|The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed."
          "|Go into Framewright and select only 3 WIDE instruments for each row of instruments."},
         {"helicopter right column", 3, [] { ins_of_loc[8] = 8; },
@@ -116,7 +116,7 @@ TEST_F(aircraft_load, design_checks_end_the_load_with_their_alert)
          "|The extra space is needed for increased low-angle visibility."
          "|Go into Framewright and set the right-hand column to contain no instruments in the 'Panel' window."},
         {"instrument code out of range", 0, [] { ins_of_loc[2] = 99; },
-         "Invalid panel specification!|Location 2 holds instrument code 99; the codes run from 0 to 8.|The aircraft in question is:|test.acf"},
+         "Invalid panel layout!|Location 2 holds instrument code 99; the codes run from 0 to 8.|The aircraft in question is:|test.acf"},
         {"empty weight zero", 0, [] { pln.m_empty = 0; },
          "You have entered an empty weight of zero!|This defies the immutable laws of physics!|Please do not defy the immutable laws of physics!|test.acf"},
         {"maximum weight zero", 0, [] { pln.m_max = 0; },
@@ -244,7 +244,7 @@ const std::set<std::string> known_alerts = {
     "An airfoil file that is required by the aircraft you are attempting to fly could not be found.",
     "An error occurred during read-in of the airfoil file.",
     "An airfoil used by this aircraft has negative drag at some angle of attack!",
-    "Invalid panel specification!",
+    "Invalid panel layout!",
     "You have entered an empty weight of zero!",
     "You have entered a maximum weight of zero!",
     "You entered a Vso of zero!",
