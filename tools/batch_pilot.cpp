@@ -291,6 +291,14 @@ float elevator_for_pitch(float pitch, float dt, int airborne)
     return fltlim(0.15f * e + 0.03f * pitch_sum - 0.05f * flt.Q, -1.0f, 1.0f);
 }
 
+// Aileron (a helicopter's lateral cyclic) holding a bank angle.
+float bank_hold(float want, float dt)
+{
+    float bank = want - flt.phi180;
+    bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
+    return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
+}
+
 // Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
 // banks toward it (at most 20 degrees), or holds the wings level without a heading.
 float aileron_for_heading(float dt, int airborne)
@@ -298,18 +306,9 @@ float aileron_for_heading(float dt, int airborne)
     float e = holding[P_HOLD_HDG] ? fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f) : 0.0f;
     // Nose-wheel steering turns the aircraft at once and hard: small, undamped corrections.
     if (!airborne) return fltlim(0.02f * e, -0.3f, 0.3f);
-    float bank = fltlim(1.5f * e, -20.0f, 20.0f) - flt.phi180;
-    bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
-    return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
+    return bank_hold(fltlim(1.5f * e, -20.0f, 20.0f), dt);
 }
 
-// A helicopter's lateral cyclic holding a bank angle.
-float bank_hold(float want, float dt)
-{
-    float bank = want - flt.phi180;
-    bank_sum = fltlim(bank_sum + bank * dt, -20.0f, 20.0f);
-    return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
-}
 
 // A helicopter's cyclic holding it still over the ground: nose up while it moves forward, a bank
 // against a drift to the side, with integrals for the steady pushes (the tail rotor's).

@@ -28,7 +28,6 @@
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
-#include "weather/wind.h"
 #include "world/nav_database.h"
 #include "world/terrain_region.h"
 #include "world/world_state.h"
@@ -100,7 +99,6 @@ void simulate_start()
     initgen();
     init_country_data();
     initprefs();
-    draw_thermal_map();  // the preferences' thermal share acts from the first flight on
     load_region();
     // The aircraft named by the preferences, else the default one of the program folder.
     if (pln.C_path[0] || default_aircraft()) {
