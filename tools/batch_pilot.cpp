@@ -69,6 +69,12 @@ const char* const failure_names[FAIL_KINDS] = {
     "anti-ice", "oil-pump", "cockpit-lights", "autopilot", "tail-rotor"};
 
 constexpr int MAX_SETTINGS = 4096;
+// Inner loop: stick per deg/s of pitch rate. The pilot looks once a frame: with more than
+// 0.03, the trainer's elevator in the full-power propwash overshoots the rate within the frame
+// and the stick flips from stop to stop every frame, with drag enough to make full power slower
+// than 80 %. A helicopter's cyclic, with little damping of its own, needs more.
+constexpr float PITCH_DAMPING = 0.03f;
+constexpr float CYCLIC_PITCH_DAMPING = 0.05f;
 // Outer loops: pitch attitude from the airspeed error and from the vertical-speed error.
 constexpr float SPEED_BASE = 4.0f;    // deg
 constexpr float SPEED_P = 0.6f;       // deg per kt
@@ -288,7 +294,8 @@ float elevator_for_pitch(float pitch, float dt, int airborne)
 {
     float e = pitch - flt.the180;
     if (airborne) pitch_sum = fltlim(pitch_sum + e * dt, -50.0f, 50.0f);
-    return fltlim(0.15f * e + 0.03f * pitch_sum - 0.05f * flt.Q, -1.0f, 1.0f);
+    float damping = pln.is_heli ? CYCLIC_PITCH_DAMPING : PITCH_DAMPING;
+    return fltlim(0.15f * e + 0.03f * pitch_sum - damping * flt.Q, -1.0f, 1.0f);
 }
 
 // Aileron (a helicopter's lateral cyclic) holding a bank angle.

@@ -16,7 +16,7 @@ namespace sylvair {
 namespace {
 
 struct trace_row {
-    double t, h_ft, vind, vs, hdg;
+    double t, h_ft, vind, vs, pitch, hdg;
     int on_ground, crashed;
 };
 
@@ -62,7 +62,7 @@ protected:
             trace_row r{};
             double skip;
             int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d",
-                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &skip, &skip, &r.hdg,
+                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &skip, &r.hdg,
                                 &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed);
             EXPECT_EQ(n, 20) << line;
             rows.push_back(r);
@@ -112,6 +112,36 @@ TEST_F(batch_flight, trainer_flies_the_circuit)
     std::string summary = read("out.txt");
     EXPECT_NE(summary.find("9600 frames of 0.050 s, 480.0 s simulated"), std::string::npos) << summary;
     EXPECT_NE(summary.find("airborne"), std::string::npos) << summary;
+}
+
+// Level at 2200 ft, more power flies faster, and the altitude hold keeps the stick still: a
+// pitch attitude that reverses every frame is the elevator flipping between its stops.
+TEST_F(batch_flight, trainer_flies_level_faster_with_more_power)
+{
+    const char* throttles[3] = {"0.5", "0.8", "1"};
+    double ias[3];
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(throttles[k]);
+        std::string trace = std::string(dir) + "level.csv";
+        ASSERT_EQ(run(std::string("--start air --alt 2200 --speed 110 --hold-alt 2200 --clouds clear --seconds 150 "
+                                  "--throttle ") +
+                      throttles[k] + " --trace '" + trace + "'"),
+                  0)
+            << read("err.txt");
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_GT(rows.size(), 2900u);
+        int reversals = 0;
+        for (size_t i = rows.size() - 600; i + 2 < rows.size(); i++) {
+            double d1 = rows[i + 1].pitch - rows[i].pitch, d2 = rows[i + 2].pitch - rows[i + 1].pitch;
+            if (d1 * d2 < 0.0 && std::fabs(d2) > 0.02) reversals++;
+        }
+        EXPECT_LT(reversals, 10);
+        EXPECT_NEAR(rows.back().h_ft, 2200.0, 20.0);
+        EXPECT_NEAR(rows.back().vs, 0.0, 50.0);
+        ias[k] = rows.back().vind;
+    }
+    EXPECT_GT(ias[1], ias[0] + 5.0);
+    EXPECT_GT(ias[2], ias[1] + 3.0);
 }
 
 TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
