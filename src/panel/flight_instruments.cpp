@@ -5,6 +5,7 @@
 #include "panel/flight_instruments.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
@@ -15,6 +16,7 @@
 #include "platform/gworld.h"
 #include "platform/platform_state.h"
 #include "platform/raster.h"
+#include "platform/text.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
@@ -30,6 +32,28 @@ static int efis_dark() { return glass() && !rel.efis_1; }
 static int wrap360(int a) { return ((a % 360) + 360) % 360; }
 static int ix(int a, float r) { return static_cast<int>(r * lookup_sin[wrap360(a)]); }
 static int iy(int a, float r) { return -static_cast<int>(r * lookup_cos[wrap360(a)]); }
+
+// Lettering on a dial face inside the sweep of its needle: column of the first letter and
+// baseline row from the dial centre, colour, text.
+struct face_letters {
+    int dx, dy, col;
+    const char* text;
+};
+constexpr int PCOL_PLACARD = 32;
+constexpr face_letters ASI_LETTERS[] = {{-23, 27, PCOL_PLACARD, "AIRSPEED"}};
+constexpr face_letters ALT_LETTERS[] = {{-8, -21, PCOL_PLACARD, "ALT"}, {-29, 30, PCOL_GREY_MID, "FEET"}};
+constexpr face_letters VVI_LETTERS[] = {{-32, -7, PCOL_PLACARD, "UP"},
+                                        {-32, 15, PCOL_PLACARD, "DN"},
+                                        {-25, 19, PCOL_PLACARD, "VERT SPEED"},
+                                        {-16, 28, PCOL_GREY_MID, "100 FPM"}};
+
+// Erasing a needle in the face colour takes the letters it crossed with it, so the dial is
+// lettered again under every new needle.
+static void letter_face(const face_letters* letters, int n, int x, int y)
+{
+    for (int k = 0; k < n; k++)
+        MACIBM_drstring(letters[k].col, x + letters[k].dx, y + letters[k].dy, letters[k].text, FONT_OWN);
+}
 
 // Pixels of an annulus between two dial angles, clockwise from a1 to a2, in the locked surface.
 static void arc_band(int cx, int cy, int r1, int r2, int a1, int a2, int col)
@@ -95,6 +119,7 @@ static void update_airspeed_round(int x, int y)
                 for (int r = 0; r <= 11; r++) dc_pixel(x + c, y - 29 + r, ins.h_tape_col0[w][r]);
             }
         }
+        letter_face(ASI_LETTERS, std::size(ASI_LETTERS), x, y);
         needle(x, y, a, 35.0f, PCOL_WHITE, 10);
         asi_old_a = a;
         asi_old_d = d;
@@ -347,6 +372,7 @@ static void update_alt_round(int x, int y)
         needle(x, y, alt_old_a % 360, 36.0f, PCOL_BLACK, 10);
         needle(x, y, (alt_old_a / 10) % 360, 25.0f, PCOL_BLACK, 10);
     }
+    letter_face(ALT_LETTERS, std::size(ALT_LETTERS), x, y);
     drum_box(x + 7, y - 4, 28, 10);
     v_tape_4(x + 9, y - 4, ins.baro * 100.0f);
     drum_box(x - 20, y + 12, 41, 10);
@@ -418,6 +444,7 @@ void update_vvi()
     float len = glass() ? 25.0f : 36.0f;
     int style = glass() ? 0 : 10;
     if (!ins.tickle_all && vvi_old != NEVER) needle(x, y, vvi_old, len, PCOL_BLACK, style);
+    if (!glass()) letter_face(VVI_LETTERS, std::size(VVI_LETTERS), x, y);
     needle(x, y, a, len, PCOL_WHITE, style);
     vvi_old = a;
 }

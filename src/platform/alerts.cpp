@@ -105,7 +105,6 @@ int message_box(const char* title, const char* text, const char* const buttons[]
             if (ev.key == KEY_ESCAPE) return nbuttons - 1;
             if (ev.key == KEY_TAB || ev.key == KEY_LEFT || ev.key == KEY_RIGHT) focus = (focus + 1) % nbuttons;
             break;
-        case EV_QUIT: return nbuttons - 1;
         default: dirty = 0; break;
         }
     }

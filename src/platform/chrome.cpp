@@ -83,7 +83,27 @@ int title_bar_hit(int x, int y, int w, int px, int py)
     return px >= x && px < x + w && py >= y && py < y + 3 + TITLE_H;
 }
 
-int modal_event(platform_event& ev) { return backend_wait_event(ev, 20); }
+// A quit (the window closed) that arrives in a modal loop closes that box as cancelled, and
+// every later box at once, until the main loop takes it and ends the program.
+static int quit_pending;
+
+int modal_event(platform_event& ev)
+{
+    if (quit_pending) return -1;
+    int got = backend_wait_event(ev, 20);
+    if (got > 0 && ev.kind == EV_QUIT) {
+        quit_pending = 1;
+        return -1;
+    }
+    return got;
+}
+
+int take_pending_quit()
+{
+    int q = quit_pending;
+    quit_pending = 0;
+    return q;
+}
 
 int wrap_text(const char* text, int font, int width, char lines[][200], int max_lines)
 {

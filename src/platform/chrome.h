@@ -33,8 +33,10 @@ int menu_bar_mnemonic(int key);        // menus.cpp: bar menu with that Alt lett
 int track_menu(int bar_item, int from_keyboard);  // menus.cpp: the chosen command or 0
 int menu_bar_hit(int x);               // menus.cpp: bar item under x, -1 when none
 
-// One step of a modal loop: 1 with an event, 0 after a short wait, -1 when nobody can answer.
+// One step of a modal loop: 1 with an event, 0 after a short wait, -1 when nobody can answer
+// or the window was closed.
 int modal_event(platform_event& ev);
+int take_pending_quit();               // 1 once when a modal loop saw the window closed
 // Splits text into lines no wider than width; returns the count (at most max_lines).
 int wrap_text(const char* text, int font, int width, char lines[][200], int max_lines);
 

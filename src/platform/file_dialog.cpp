@@ -342,7 +342,6 @@ static int interactive_dialog(char* title, char* path, int saving)
         int got = modal_event(ev);
         if (got < 0) return 0;
         if (got == 0) continue;
-        if (ev.kind == EV_QUIT) return 0;
         if (ev.kind == EV_KEY) {
             int c = typed_char(ev.key, ev.mods);
             if (ev.key == KEY_ESCAPE) return 0;

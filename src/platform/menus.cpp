@@ -484,7 +484,6 @@ int track_menu(int bar_item, int from_keyboard)
             done = result != 0;
             if (result < 0) result = 0;
             break;
-        case EV_QUIT: done = 1; break;
         default: break;
         }
     }

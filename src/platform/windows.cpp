@@ -374,17 +374,21 @@ static void key_down(int key, int mods)
     dispatch(zcount > 0 ? zorder[zcount - 1] : 0, MSG_KEY_DOWN, key, mods);
 }
 
+// Closing the main window ends the program like the Exit command, which saves the preferences.
+[[noreturn]] static void quit_program()
+{
+    if (program_proc) dispatch(0, MSG_COMMAND, EXIT_COMMAND, 0);
+    if (sylvair_out) std::fprintf(sylvair_out, "\n\nend simulation.");
+    MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
+}
+
 void MACIBM_pump_messages()
 {
+    if (take_pending_quit()) quit_program();
     platform_event ev;
     while (backend_next_event(ev)) {
         switch (ev.kind) {
-        case EV_QUIT:
-            // Closing the main window ends the program like the Exit command, which saves
-            // the preferences.
-            if (program_proc) dispatch(0, MSG_COMMAND, EXIT_COMMAND, 0);
-            if (sylvair_out) std::fprintf(sylvair_out, "\n\nend simulation.");
-            MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
+        case EV_QUIT: quit_program();
         case EV_MOUSE_MOVE: mouse_move(ev.x, ev.y); break;
         case EV_MOUSE_DOWN: mouse_down(ev.x, ev.y); break;
         case EV_MOUSE_UP: mouse_up(ev.x, ev.y); break;

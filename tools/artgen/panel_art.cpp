@@ -182,10 +182,11 @@ void round_case(float dial_r)
 
 // Faces ------------------------------------------------------------------------------------------
 
+// The lettering inside the needles' sweep (airspeed, altimeter, vertical speed) is drawn by the
+// instruments under each new needle, since erasing a needle clears what it crossed.
 void face_airspeed()
 {
     round_case(58.0f);
-    text_c(LABEL, 64, 84, "AIRSPEED", FONT_OWN);
     finish(178);
 }
 
@@ -213,8 +214,6 @@ void face_altimeter()
         float a = static_cast<float>(k) * 36.0f;
         text(WHITE, px_at(64.0f, a, 42.0f) - 2, py_at(64.0f, a, 42.0f) - 3, s, FONT_OWN);
     }
-    text_c(LABEL, 64, 36, "ALT", FONT_OWN);
-    text_c(GREY6, 46, 89, "FEET", FONT_OWN);
     knob(29, 114, 8);
     finish(180);
 }
@@ -268,10 +267,6 @@ void face_heading()
 void face_vsi()
 {
     round_case(58.0f);
-    text(LABEL, 32, 50, "UP", FONT_OWN);
-    text(LABEL, 32, 72, "DN", FONT_OWN);
-    text_c(LABEL, 76, 84, "VERT SPEED", FONT_OWN);
-    text_c(GREY6, 76, 93, "100 FPM", FONT_OWN);
     finish(183);
 }
 
