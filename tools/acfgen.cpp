@@ -276,7 +276,11 @@ void twin()
     pln.antiiceEQ = 1;
 }
 
-// Light jet modelled on the Citation CJ1: two 1,900 lbf turbofans, T-tail, glass panel.
+// Light jet modelled on the Citation CJ1: two 1,900 lbf turbofans, T-tail, glass panel. The file
+// rates them at 1,200 lbf static: the flight model's turbofan thrust grows with Mach number (by
+// 1 + M/2) where a real one falls, and at the full rating the jet climbed 7,000 ft/min at 230 kt
+// from 3,000 ft. At 1,200 lbf it climbs about 4,500 ft/min there (the CJ1 about 3,300 at full
+// weight) and lifts off after about 2,200 ft of runway.
 void jet()
 {
     common("N525SY", 86, 98, 200, 263, 263, 0.71f);
@@ -292,7 +296,7 @@ void jet()
     pln.entype = 3;
     pln.bypass = 1;
     pln.numen = 2;
-    pln.tmax = 1900.0f * con.lbstontn;
+    pln.tmax = 1200.0f * con.lbstontn;
     pln.spooltime = 5.5f;
     pln.facejet = 2.4f * con.sftosmtr;
     pln.xarm[0] = pln.xarm[1] = 8.60f;
