@@ -2,6 +2,7 @@
 // current window and disposal. Writes gw_inuse, pix, row, locked and the surf3 record.
 #include "platform/gworld.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/palette.h"
@@ -75,16 +76,19 @@ void MACIBM_copytoport(int index, int dx, int dy, int x1, int y1, int x2, int y2
     const unsigned char* src = gw_buf[index];
     int r = gw_row[index];
     int w = win_w[active_dc], h = win_h[active_dc];
+    int xa = std::max({x1, 0, -dx}), xb = std::min({x2, gw_w[index], w - dx});
+    if (xb <= xa) return;
     for (int y = y1 < 0 ? 0 : y1; y < y2 && y < gw_h[index]; y++) {
         int ty = dy + y;
         if (ty < 0 || ty >= h) continue;
+        const unsigned char* s = src + y * r;
         unsigned char* dst = win_pixels[active_dc][ty];
-        for (int x = x1 < 0 ? 0 : x1; x < x2 && x < gw_w[index]; x++) {
-            int tx = dx + x;
-            if (tx < 0 || tx >= w) continue;
-            unsigned char c = src[y * r + x];
-            if (opaque || c != COL_BLACK) dst[tx] = c;
+        if (opaque) {
+            std::memcpy(dst + dx + xa, s + xa, static_cast<size_t>(xb - xa));
+            continue;
         }
+        for (int x = xa; x < xb; x++)
+            if (s[x] != COL_BLACK) dst[dx + x] = s[x];
     }
 }
 
