@@ -372,11 +372,15 @@ void helicopter()
     pln.skidl = 2.50f;
 }
 
-// Two-seat glider modelled on the Schleicher ASK 21: 17 m span, airbrakes, no engine.
+// Two-seat glider modelled on the Schleicher ASK 21: 17 m span, airbrakes, no engine. The centre
+// of gravity is 0.40 m behind the root leading edge (the wing's forces act at its quarter chord,
+// 2.76 m; the real range is 0.23 to 0.47 m) and the tailplane is set for about 50 kt, so that
+// the glide is not spent on an elevator held up against a download. The laminar glider section
+// stands in for the Wortmann profiles.
 void glider()
 {
     common("D-SYLV", 35, 38, 97, 97, 151, 0);
-    const foils wing = {"naca4415_re3.afl", nullptr, "naca2412_re3.afl", nullptr};
+    const foils wing = {"glider4415_re1.afl", nullptr, "naca2412_re3.afl", nullptr};
     const foils tail = {"naca0012_re3.afl", nullptr, nullptr, nullptr};
     pln.pex = 1.20f;
     pln.pey = 0.0f;
@@ -384,7 +388,7 @@ void glider()
     pair(4, wing, 8.5f, 1.45f, 0.66f, 2.76f, 0.0f, 0.0f, 0, 4, 8, 1.0f, -1.0f);
     mark(pln.ailn, 4, 5, 7);
     mark(pln.splr, 4, 3, 3);
-    pair(8, tail, 1.55f, 0.72f, 0.48f, 7.36f, 0.0f, 1.30f, 0, 0, 3, -1.5f, -1.5f);
+    pair(8, tail, 1.55f, 0.72f, 0.48f, 7.36f, 0.0f, 1.30f, 0, 0, 3, -4.0f, -4.0f);
     mark(pln.elev, 8, 0, 2);
     surface(10, tail, 1.20f, 1.30f, 0.85f, 7.00f, 0.0f, 0.20f, 15, 90, 3, 0.0f, 0.0f);
     for (int i = 0; i < 3; i++) pln.rudd[10][i] = 1;
@@ -396,8 +400,8 @@ void glider()
                              {2.4f, 0.05f, 0.33f, 0.42f}, {3.4f, 0.05f, 0.22f, 0.30f}, {4.4f, 0.08f, 0.14f, 0.18f},
                              {5.6f, 0.10f, 0.10f, 0.13f}, {7.0f, 0.15f, 0.08f, 0.10f}, {8.35f, 0.20f, 0.05f, 0.06f}};
     body(12, fuse, 9, 0.0f, 0.0f);
-    masses(2.60f, 0.0f, 794, 1323, 0);
-    gear(0, 0, 0.5f, 0.90f, 2.85f, 0.10f, -0.62f, -0.62f);
+    masses(2.80f, 0.0f, 794, 1323, 0);
+    gear(0, 0, 0.5f, 0.90f, 3.05f, 0.10f, -0.62f, -0.62f);
 }
 
 struct sample {
