@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Flies one left-hand circuit in the running simulator the way a user does: the stick through
+the mouse (mouse flying on), throttle, flaps and brakes through the keys. The pilot reads the
+flight state from the process memory (symbols from nm, field offsets from state_offsets) and
+takes a screenshot of the X display at each phase.
+
+usage: pilot.py PID WINDOW BINARY OFFSETS_FILE OUTDIR
+"""
+import math
+import os
+import struct
+import subprocess
+import sys
+import time
+
+PID, WINDOW, BINARY, OFFSETS, OUTDIR = sys.argv[1:6]
+WIN_LEFT, WIN_TOP = 112, 106   # screen position of the window's client row 0, below the menu bar
+MOUSE_X0, MOUSE_Y0, MOUSE_FULL = 400, 127, 100  # neutral stick and full deflection, pixels
+PATTERN_FT = 1000.0            # circuit height above the field
+INT_FIELDS = {'flap', 'onsurface', 'mouse_is_joy'}
+
+
+class Sim:
+    def __init__(self):
+        symbols = {}
+        for line in subprocess.run(['nm', '-C', BINARY], capture_output=True, text=True).stdout.splitlines():
+            parts = line.split()
+            if len(parts) == 3 and parts[2].startswith('sylvair::'):
+                symbols[parts[2][9:]] = int(parts[0], 16)
+        base = None
+        for line in open(f'/proc/{PID}/maps'):
+            if line.rstrip().endswith(os.path.basename(BINARY)):
+                base = int(line.split('-')[0], 16)
+                break
+        self.fields = {}
+        for line in open(OFFSETS):
+            record, field, offset = line.split()
+            self.fields[field] = base + symbols[record] + int(offset)
+        self.mem = open(f'/proc/{PID}/mem', 'rb')
+
+    def read(self):
+        s = {}
+        for field, address in self.fields.items():
+            self.mem.seek(address)
+            s[field] = struct.unpack('i' if field in INT_FIELDS else 'f', self.mem.read(4))[0]
+        s['h_ft'] = s['h'] * 3.2808
+        s['agl_ft'] = (s['h'] - s['localh']) * 3.2808 - 4.0  # wheels above the ground
+        s['vs_fpm'] = s['vu'] * 196.85
+        return s
+
+
+def xdo(*args):
+    subprocess.run(['xdotool', *args])
+
+
+def key(k, times=1):
+    xdo('key', '--window', WINDOW, *([k] * times))
+
+
+shots = []
+
+
+def shot(name):
+    subprocess.Popen(['import', '-window', 'root', os.path.join(OUTDIR, name + '.png')])
+    shots.append(name)
+
+
+def lim(v, a, b):
+    return max(a, min(b, v))
+
+
+def wrap(a):
+    return (a + 180.0) % 360.0 - 180.0
+
+
+def stick_pixels(request, null_zone=0.01):
+    """Mouse offset whose response curve (|x| - null zone)^1.5 gives the request."""
+    if request == 0:
+        return 0.0
+    return MOUSE_FULL * math.copysign(abs(request) ** (2.0 / 3.0) + null_zone, request)
+
+
+sim = Sim()
+s0 = sim.read()
+if not s0['mouse_is_joy']:
+    sys.exit('mouse flying is off: click the centre of the windshield first')
+lat0, lon0, runway = s0['lat'], s0['lon'], s0['psi']
+field_ft = s0['h_ft'] - s0['agl_ft']
+sr, cr = math.sin(math.radians(runway)), math.cos(math.radians(runway))
+
+
+def position(s):
+    """Metres along the runway from the start point and to the right of its centreline."""
+    x = (s['lon'] - lon0) * math.cos(math.radians(lat0)) * 111320.0
+    y = (s['lat'] - lat0) * 110540.0
+    return x * sr + y * cr, x * cr - y * sr
+
+
+# Pilot loops: elevator for a pitch attitude, pitch for a speed or a vertical speed, aileron for
+# a bank angle, bank for a heading.
+sums = {'pitch': 0.0, 'bank': 0.0, 'speed': None, 'climb': None, 'path': 0.0}
+
+
+def elevator_for_pitch(want, s, dt):
+    e = want - s['the180']
+    if not s['onsurface']:
+        sums['pitch'] = lim(sums['pitch'] + e * dt, -50, 50)
+    return lim(0.06 * e + 0.02 * sums['pitch'] - 0.03 * s['Q'], -1, 1)
+
+
+def pitch_for_speed(want, s, dt):
+    e = s['vind'] - want
+    if sums['speed'] is None:
+        sums['speed'] = lim((s['the180'] - 4 - 0.6 * e) / 0.05, -300, 300)
+    sums['speed'] = lim(sums['speed'] + e * dt, -300, 300)
+    return lim(4 + 0.6 * e + 0.05 * sums['speed'], -10, 15)
+
+
+def pitch_for_climb(want, s, dt):
+    e = want - s['vs_fpm']
+    if sums['climb'] is None:
+        sums['climb'] = lim((s['the180'] - 0.015 * e) / 0.003, -15000, 15000)
+    sums['climb'] = lim(sums['climb'] + e * dt, -15000, 15000)
+    return lim(0.015 * e + 0.003 * sums['climb'], -10, 15)
+
+
+def pitch_for_height(want_ft, height, s, dt):
+    """Climbs or descends at 4 ft/min per ft of error, never nosing up so far that the speed
+    falls below about 60 kt."""
+    pitch = pitch_for_climb(lim(4 * (want_ft - height), -500, 500), s, dt)
+    return min(pitch, 4 + (s['vind'] - 60))
+
+
+def aileron_for_bank(want, s, dt):
+    e = want - s['phi180']
+    sums['bank'] = lim(sums['bank'] + e * dt, -20, 20)
+    return lim(0.04 * e + 0.01 * sums['bank'] - 0.01 * s['P'], -1, 1)
+
+
+def bank_for_heading(want, s, most=20):
+    return lim(1.5 * wrap(want - s['psi']), -most, most)
+
+
+log = open(os.path.join(OUTDIR, 'circuit.csv'), 'w')
+log.write('t,phase,along_m,right_m,h_ft,agl_ft,ias_kt,vs_fpm,pitch,roll,hdg,throttle,flaps,on_ground\n')
+phase = 'takeoff'
+throttle_target, last_throttle_key, flaps_set, last_flap_key = 1.0, 0.0, 0, 0.0
+braked, touchdown, taken = False, None, set()
+key('b')  # parking brake off
+t0 = last = time.monotonic()
+last_row = -1
+while True:
+    now = time.monotonic()
+    dt, last = max(0.01, now - last), now
+    t = now - t0
+    s = sim.read()
+    along, right = position(s)
+    height = s['h_ft'] - field_ft
+    bank, elevator, aileron = 0.0, 0.0, None
+
+    def once(name, condition):
+        if condition and name not in taken:
+            taken.add(name)
+            shot(name)
+
+    if phase == 'takeoff':
+        # Full power, straight down the centreline, rotate at 55 kt.
+        throttle_target = 1.0
+        heading = runway - lim(0.05 * right, -10, 10)
+        if s['vind'] >= 55:
+            elevator = elevator_for_pitch(9.0, s, dt)
+        if s['onsurface']:
+            aileron = lim(0.02 * wrap(heading - s['psi']), -0.3, 0.3)  # nose-wheel steering
+        bank = bank_for_heading(heading, s)
+        once('1_takeoff_roll', s['vind'] > 40)
+        if not s['onsurface'] and height > 50:
+            phase = 'climb'
+            shot('2_liftoff')
+    elif phase == 'climb':
+        elevator = elevator_for_pitch(pitch_for_speed(75, s, dt), s, dt)
+        bank = bank_for_heading(runway - lim(0.05 * right, -20, 20), s)
+        once('3_climb', height > 400)
+        if height > 700:
+            phase = 'crosswind'
+    elif phase == 'crosswind':
+        if height < PATTERN_FT - 50:
+            elevator = elevator_for_pitch(pitch_for_speed(75, s, dt), s, dt)
+        else:
+            throttle_target = 0.45
+            elevator = elevator_for_pitch(pitch_for_height(PATTERN_FT, height, s, dt), s, dt)
+        bank = bank_for_heading(runway - 90, s)
+        once('4_crosswind_turn', abs(s['phi180']) > 15)
+        if right < -1100:
+            phase = 'downwind'
+    elif phase in ('downwind', 'slowing'):
+        # Level at circuit height; abeam the field power comes back and the flaps go out.
+        throttle_target = 0.45 if phase == 'downwind' else 0.1
+        elevator = elevator_for_pitch(pitch_for_height(PATTERN_FT, height, s, dt), s, dt)
+        bank = bank_for_heading(runway + 180 + lim(0.05 * (right + 1300), -30, 30), s)
+        once('5_downwind', abs(wrap(runway + 180 - s['psi'])) < 5 and along < 1000)
+        if phase == 'downwind' and along < -500:
+            phase = 'slowing'
+        if phase == 'slowing' and flaps_set < 2 and s['vind'] < 82 and now - last_flap_key > 1.5:
+            key('2')
+            flaps_set, last_flap_key = flaps_set + 1, now
+        if along < -1900:
+            phase = 'base'
+            sums['speed'] = None
+    elif phase in ('base', 'final'):
+        # 68 kt by pitch, a 3-degree path to a point 300 m down the runway by power.
+        dist = 300.0 - along + (abs(right) if phase == 'base' else 0.0)
+        path_ft = max(0.0, dist * math.tan(math.radians(3.0))) * 3.2808
+        elevator = elevator_for_pitch(pitch_for_speed(68, s, dt), s, dt)
+        sums['path'] = lim(sums['path'] + (path_ft - height) * dt, -400, 400)
+        throttle_target = lim(0.25 + 0.004 * (path_ft - height) + 0.0005 * sums['path'], 0.0, 0.8)
+        if phase == 'base':
+            bank = bank_for_heading(runway + 90, s)
+            once('6_base', abs(wrap(runway + 90 - s['psi'])) < 5)
+            if right > -550:
+                phase = 'final'
+        else:
+            bank = bank_for_heading(runway - lim(0.06 * right, -45, 45), s)
+            once('7_final', abs(wrap(runway - s['psi'])) < 8 and height < 700)
+            once('8_short_final', height < 150)
+            if s['agl_ft'] < 20:
+                phase = 'flare'
+    elif phase == 'flare':
+        throttle_target = 0.0
+        elevator = elevator_for_pitch(pitch_for_climb(-120 - 4 * s['agl_ft'], s, dt), s, dt)
+        bank = bank_for_heading(runway - lim(0.06 * right, -10, 10), s, 5)
+        if s['onsurface']:
+            phase = 'rollout'
+            touchdown = (t, along, right, s['vs_fpm'], s['vind'], s['the180'])
+            shot('9_touchdown')
+    else:  # rollout: idle, stick neutral, brakes below 40 kt
+        throttle_target = 0.0
+        if s['vind'] < 40 and not braked:
+            key('b')
+            braked = True
+        aileron = lim(0.02 * wrap(runway - lim(0.05 * right, -10, 10) - s['psi']), -0.3, 0.3)
+        if s['vind'] < 1.0:
+            shot('10_stopped')
+            break
+    if aileron is None:
+        aileron = aileron_for_bank(bank, s, dt)
+    if now - last_throttle_key > 0.1 and abs(throttle_target - s['thro']) > 0.03:
+        # Each press moves the lever two pixels; three at a time for large changes.
+        key('F2' if throttle_target > s['thro'] else 'F1', 3 if abs(throttle_target - s['thro']) > 0.2 else 1)
+        last_throttle_key = now
+    mx = lim(MOUSE_X0 + stick_pixels(aileron), 0, 799)
+    my = lim(MOUSE_Y0 + stick_pixels(elevator), 0, 579)
+    xdo('mousemove', str(round(WIN_LEFT + mx)), str(round(WIN_TOP + my)))
+    if int(t * 2) != last_row:
+        last_row = int(t * 2)
+        log.write(f"{t:.1f},{phase},{along:.0f},{right:.0f},{s['h_ft']:.0f},{s['agl_ft']:.0f},{s['vind']:.1f},"
+                  f"{s['vs_fpm']:.0f},{s['the180']:.1f},{s['phi180']:.1f},{s['psi']:.1f},{s['thro']:.2f},"
+                  f"{s['flap']},{s['onsurface']}\n")
+        log.flush()
+    if t > 900:
+        sys.exit('no landing within 15 minutes')
+    time.sleep(0.02)
+time.sleep(1)
+print('touchdown: t %.0f s, %.0f m past the start point, %.1f m right of the centreline, %.0f ft/min, %.1f kt, pitch %.1f'
+      % touchdown)
+print('screenshots:', ' '.join(shots))
