@@ -122,13 +122,16 @@ int main(int argc, char** argv)
     using namespace sylvair;
     double minutes = 30.0;
     unsigned seed = 1;
+    long trace_from = -1;
     for (int a = 1; a < argc; a++) {
         if (!std::strcmp(argv[a], "--minutes") && a + 1 < argc)
             minutes = std::atof(argv[++a]);
         else if (!std::strcmp(argv[a], "--seed") && a + 1 < argc)
             seed = static_cast<unsigned>(std::atol(argv[++a]));
+        else if (!std::strcmp(argv[a], "--trace-from") && a + 1 < argc)
+            trace_from = std::atol(argv[++a]);
         else
-            fail("usage: sylvair-soak [--minutes M] [--seed N]");
+            fail("usage: sylvair-soak [--minutes M] [--seed N] [--trace-from PASS]");
     }
     if (!(minutes > 0.0)) fail("--minutes must be above 0");
 
@@ -164,6 +167,11 @@ int main(int argc, char** argv)
         msc.prd = 0.05f;  // as the real-time loop keeps it, whatever a cloud-deck crossing asked for
         simulate_pass();
         headless_advance_clock(50);
+        // A fault repeats with the same seed: the passes before it, one line each.
+        if (trace_from >= 0 && n.passes >= trace_from)
+            std::fprintf(stderr, "pass %ld h %.2f agl %.2f vx %.2f vy %.2f vz %.2f the %.1f phi %.1f P %.1f Q %.1f R %.1f "
+                         "surface %d\n", n.passes, flt.z, flt.z - env.localh, flt.vx, flt.vy, flt.vz,
+                         flt.the, flt.phi, flt.P, flt.Q, flt.R, flt.onsurface);
         if (!sane_state()) {
             std::fprintf(stderr,
                          "sylvair-soak: the flight state left its physical range after %ld passes (%s): x %g y %g z %g "

@@ -228,8 +228,10 @@ void handle_float_point(int part, int s, int p, float xo, float yo, float zo)
     float lz = dz * flt.costhe - dx * flt.sinthe;
     float area = std::fabs(dx * dy);
     float wetted = std::fabs(dy * lz);
+    // A patch steeper than 45 degrees either way does not plane: the planing force grows with
+    // the slope and its axial part with the slope squared, without bound as a section stands on end.
     float slope = lx != 0.0f ? lz / lx : 0.0f;
-    if (slope > 1.0f) slope = 0.0f;
+    if (std::fabs(slope) > 1.0f) slope = 0.0f;
 
     float rho = con.rho_h20;
     float fb = depth * area * rho * con.g;
@@ -247,7 +249,7 @@ void handle_float_point(int part, int s, int p, float xo, float yo, float zo)
         fd = fltlim(fd, -stop, stop);
     }
     float fp = -va * std::fabs(va) * slope * wetted * rho;
-    float fpa = lx != 0.0f ? fp * lz / lx : 0.0f;
+    float fpa = fp * slope;
     float ff = -0.00165f * fltsgn(va) * va * va * area * rho;
     addFngear(fb, X, Y);
     addFngear(fd, X, Y);

@@ -246,22 +246,27 @@ TEST_F(ground_contact, water_damping_never_reverses_a_plunging_point)
     }
 }
 
+// A patch steeper than 45 degrees, rising or falling (a nose dug into the water), gives no
+// planing force: the planing force grows with the slope and its axial part with its square, so
+// a patch standing almost on end would throw the aircraft out at thousands of m/s.
 TEST_F(ground_contact, steep_float_patches_do_not_plane)
 {
-    for (int s = 0; s < 9; s++)
-        for (int p = 0; p < 8; p++) {
-            pln.body_x[12][s][p] = 0.1f * s;     // stations only 10 cm apart
-            pln.body_y[12][s][p] = 0.3f * p;
-            pln.body_z[12][s][p] = 1.0f * s - 10.0f;  // rising 1 m each: slope 10
-        }
-    env.localh = 0.0f;
-    flt.h = 0.0f;
-    flt.vaxial = 20.0f;
-    handle_float_point(12, 4, 4, 0.0f, 0.0f, 0.0f);
-    float with_steep = flt.faxilgear;
-    // Only skin friction is left: -0.00165 va^2 A rho.
-    float area = std::fabs(0.1f * 0.3f);
-    EXPECT_NEAR(with_steep, -0.00165f * 400.0f * area * 1000.0f, 0.01f);
+    for (float rise : {10.0f, -10.0f}) {
+        for (int s = 0; s < 9; s++)
+            for (int p = 0; p < 8; p++) {
+                pln.body_x[12][s][p] = 0.1f * s;  // stations only 10 cm apart
+                pln.body_y[12][s][p] = 0.3f * p;
+                pln.body_z[12][s][p] = 0.1f * rise * s - 10.0f;  // slope +10 or -10
+            }
+        env.localh = 0.0f;
+        flt.h = 0.0f;
+        flt.vaxial = 20.0f;
+        flt.faxilgear = flt.fnrmlgear = 0.0f;
+        handle_float_point(12, 4, 4, 0.0f, 0.0f, 0.0f);
+        // Only skin friction is left along the body: -0.00165 va^2 A rho.
+        float area = std::fabs(0.1f * 0.3f);
+        EXPECT_NEAR(flt.faxilgear, -0.00165f * 400.0f * area * 1000.0f, 0.01f) << rise;
+    }
 }
 
 }  // namespace
