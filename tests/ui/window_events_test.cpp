@@ -263,23 +263,9 @@ TEST_F(window_events, closing_the_airport_by_id_window_goes_there_by_its_close_b
     EXPECT_EQ(msc.rway_sel, 0);
 }
 
-TEST_F(window_events, quitting_the_main_window_saves_the_preferences)
+// The next pass of the message pump ends the program silently, having saved the preferences.
+void expect_the_program_ends_saving_preferences()
 {
-    headless_push_event(platform_event{EV_QUIT, 0, 0, 0, 0});
-    try {
-        MACIBM_pump_messages();
-        ADD_FAILURE() << "no exit";
-    } catch (const exit_alert_exception& e) {
-        EXPECT_EQ(e.has_message, 0);
-    }
-    std::ifstream f(prefs_path);
-    EXPECT_TRUE(f.good());
-}
-
-TEST_F(window_events, closing_the_window_during_an_alert_ends_the_program_at_the_next_pass)
-{
-    headless_push_event(platform_event{EV_QUIT, 0, 0, 0, 0});
-    MACIBM_alert("You just extended the flaps above Vfe.", "", "", "", 0);
     try {
         MACIBM_pump_messages();
         ADD_FAILURE() << "the closed window did not end the program";
@@ -288,6 +274,19 @@ TEST_F(window_events, closing_the_window_during_an_alert_ends_the_program_at_the
     }
     std::ifstream f(prefs_path);
     EXPECT_TRUE(f.good());
+}
+
+TEST_F(window_events, quitting_the_main_window_saves_the_preferences)
+{
+    headless_push_event(platform_event{EV_QUIT, 0, 0, 0, 0});
+    expect_the_program_ends_saving_preferences();
+}
+
+TEST_F(window_events, closing_the_window_during_an_alert_ends_the_program_at_the_next_pass)
+{
+    headless_push_event(platform_event{EV_QUIT, 0, 0, 0, 0});
+    MACIBM_alert("You just extended the flaps above Vfe.", "", "", "", 0);
+    expect_the_program_ends_saving_preferences();
 }
 
 }  // namespace
