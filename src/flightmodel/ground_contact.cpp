@@ -103,7 +103,12 @@ void find_local_h(float x, float y, float& h, int& i, int& j, int& t)
     i = ri;
     j = rj;
     t = rt;
-    // Height of the plane through the triangle's corners A, B, C at (x, y).
+    // Height of the plane through the triangle's corners A, B, C at (x, y). Off the loaded
+    // grid (a start at an airport of another region, before the region follows) the plane is
+    // taken at the nearest point of the grid's box: extrapolated kilometres away, an edge
+    // slope gives heights of tens of kilometres and the aircraft is thrown out of the ground.
+    x = fltlim(x, west, east);
+    y = fltlim(y, south, north);
     int ia, ja, ib, jb, ic, jc;
     convert_ij_dxy(ri, rj, rt, ia, ja, ib, jb, ic, jc, planediv[ri][rj]);
     float xa = planex[ia][ja], ya = planey[ia][ja], za = planez[ia][ja];

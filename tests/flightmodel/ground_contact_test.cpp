@@ -65,16 +65,18 @@ TEST_F(ground_contact, height_is_the_plane_of_the_triangle_under_the_point)
         EXPECT_EQ(i, static_cast<int>(r.x / 1000.0f));
         EXPECT_EQ(j, static_cast<int>(r.y / 1000.0f));
     }
-    // Off the grid: the edge triangle of the first guess, its plane extended.
+    // Off the grid: the edge triangle of the first guess, its height at the nearest point of
+    // the grid's box (extended 323 km east, the edge plane would give 5100 m).
     float h;
     int i, j, t;
     find_local_h(-3000.0f, 5500.0f, h, i, j, t);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(j, 5);
-    EXPECT_NEAR(h, plane_height(-3000.0f, 5500.0f), 0.01f);
+    EXPECT_NEAR(h, plane_height(0.0f, 5500.0f), 0.01f);
     find_local_h(500000.0f, -10.0f, h, i, j, t);
     EXPECT_EQ(i, GRID_I - 2);
     EXPECT_EQ(j, 0);
+    EXPECT_NEAR(h, plane_height(planex[GRID_I - 1][0], 0.0f), 0.01f);
 }
 
 TEST_F(ground_contact, damper_acts_before_the_wheel_touches)
