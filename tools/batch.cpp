@@ -129,6 +129,9 @@ static const char usage[] =
     "  governor stab-aug flap-sync stab-trim reverser-lock anti-ice oil-pump cockpit-lights\n"
     "  autopilot tail-rotor: that system fails at the next once-a-second failure draw); a hold or\n"
     "  autopilot mode set to \"off\" is released.\n"
+    "  Headings (--heading, hold-hdg, ap-hdg and the trace's hdg) are true; the trace's mag_hdg is\n"
+    "  the magnetic heading that the compass and heading indicator show (true minus the east\n"
+    "  variation, about 12 degrees around KSBD).\n"
     "  Weather: the factory weather (an overcast from 4000 to 5000 ft, calm, 59 F at sea level,\n"
     "  29.92 inHg) held steady; --wind sets every wind layer (DIR magnetic, KT), --turbulence and\n"
     "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
@@ -217,7 +220,7 @@ void parse(int argc, char** argv, batch_options& o)
 
 const char trace_header[] =
     "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
-    "thrust_n,fuel_kg,on_ground,crashed\n";
+    "thrust_n,fuel_kg,on_ground,crashed,mag_hdg\n";
 
 // Set for the rest of the run once the ground contact has judged a crash.
 int crashed;
@@ -225,11 +228,11 @@ int crashed;
 void trace_row(std::FILE* f)
 {
     float thrust = flt.thrust[0] + flt.thrust[1] + flt.thrust[2] + flt.thrust[3];
-    std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d\n",
+    std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d,%.2f\n",
                  msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, (flt.h - env.localh) * con.mtrstoft, flt.vind,
                  flt.av * con.msctokts, flt.vu * con.msctofpm, flt.the180, flt.phi180, flt.psi,
                  flt.Alpha, flt.Beta, flt.thro[0], flt.tac[0] * con.rsctorpm, flt.n1_[0], thrust,
-                 flt.m_fuel, flt.onsurface, crashed);
+                 flt.m_fuel, flt.onsurface, crashed, flt.magpsi);
 }
 
 // An aircraft file as given, or by name in the program's "Aircraft" folder.

@@ -173,7 +173,8 @@ void integ_x()
 
     flt.psi_int = round(flt.psi);
     env.mvar = find_var(flt.lat, flt.lon);
-    flt.magpsi = fltwrap(flt.psi + static_cast<float>(env.mvar), 0.0f, 360.0f);
+    // The variation is positive east: a compass then points east of true north and reads less.
+    flt.magpsi = fltwrap(flt.psi - static_cast<float>(env.mvar), 0.0f, 360.0f);
     flt.magpsi_int = round(flt.magpsi);
 
     float the = flt.the * con.degtorad, psi = flt.psi * con.degtorad, phi = flt.phi * con.degtorad;

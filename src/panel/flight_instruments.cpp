@@ -568,8 +568,9 @@ void update_HSI_DG()
         ADD_be(PCOL_YELLOW, PCOL_GREY_DEEP, px + 17, py - 60, wrap360(c));
     }
     MACIBM_finishsurf3();
-    // Heading bug: a V with its point on the card edge.
-    int b = wrap360(static_cast<int>(ins.psimag - static_cast<float>(env.mvar)) - nav.hdsel);
+    // Heading bug: a V with its point on the card edge. The bug is a true heading (the autopilot
+    // flies it), so it sits the variation left of its number on the magnetic card.
+    int b = wrap360(static_cast<int>(ins.psimag + static_cast<float>(env.mvar)) - nav.hdsel);
     int bx = x + ix(-b, 50.0f), by = y + iy(-b, 50.0f);
     needle(bx, by, -b + 210, 10.0f, PCOL_BUG, 0);
     needle(bx, by, -b + 150, 10.0f, PCOL_BUG, 0);

@@ -51,7 +51,7 @@ static float lateral_course()
     if (r == 0 && pln.supptype != 1 && pln.supptype != 7)
         c = nav.gps_lock_crs;
     else if (nav.ilsgs[r] == 9)
-        c = nav.obs[r] - static_cast<float>(env.mvar);
+        c = nav.obs[r] + static_cast<float>(env.mvar);  // the radial is magnetic
     else
         c = nav.ilscrs[r];
     c += fltlim(800.0f * nav.hdef[r] / fallout(flt.vind, -1.0f, 1.0f), -INTERCEPT_CAP, INTERCEPT_CAP);

@@ -45,7 +45,7 @@ static void new_gust_target()
 {
     int k = wind_index(flt.h);
     float s = atm.wndspd[k] + atm.shrspd[k] * fltrand(-1.0f, 1.0f);
-    int d = intwrap(static_cast<int>(atm.wnddir[k] - static_cast<float>(env.mvar) +
+    int d = intwrap(static_cast<int>(atm.wnddir[k] + static_cast<float>(env.mvar) +  // magnetic to true
                                      atm.shrdir[k] * fltrand(-1.0f, 1.0f)),
                     0, 359);
     float wx = -s * isin(d);  // the wind comes from d

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "core/helpers.h"
 #include "core/main_loop.h"
@@ -11,8 +14,11 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "render/frame.h"
+#include "panel/panel_state.h"
 #include "render/render_state.h"
+#include "ui/go_to_field.h"
 #include "weather/weather_state.h"
+#include "world/nav_database.h"
 #include "world/world_state.h"
 #include "support/sandbox.h"
 
@@ -24,6 +30,10 @@ protected:
     void SetUp() override
     {
         sandbox::SetUp();
+        start();
+    }
+    void start()
+    {
         // The main window is up before start-up, as the platform's start-up leaves it.
         set_win_params(0, "Sylvair", 800, 580, 6);
         MACIBM_startwind(0, 1);
@@ -273,6 +283,52 @@ TEST_F(main_loop, normal_exit_shows_nothing_without_logbook)
     EXPECT_THROW(MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr), exit_alert_exception);
     EXPECT_STREQ(headless_last_alert(0), "Logbook results:");
     EXPECT_STREQ(headless_last_alert(1), "Total time logged: 1:2.");
+}
+
+// Start-up with the sample aircraft (the trainer comes first) and the sample terrain.
+class main_loop_flying : public main_loop {
+protected:
+    void SetUp() override
+    {
+        sandbox::SetUp();
+        std::error_code ec;
+        for (const char* folder : {"Aircraft", "airfoils", "flaps", "DATA"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(build_app_dir()) / folder,
+                                                      std::filesystem::path(dir) / folder, ec);
+        start();
+    }
+};
+
+// Lined up on a runway, the heading indicator reads the runway's number: magnetic heading is
+// true heading minus the east variation. Runway numbers are the magnetic heading to the nearest
+// ten, and the variation table (1995, rows 30 degrees of latitude apart) gives 14 degrees at
+// KSBD where the runways were numbered for about 12, so 06 (067 true) reads 052 or 053: hence 8.
+// Parallel runways of one heading may be numbered apart (KLAX 06L beside 07L and 07R): a runway
+// sharing its true heading with one of another number may read up to 10 off.
+TEST_F(main_loop_flying, heading_indicator_reads_the_runway_number_on_every_runway_end)
+{
+    for (const char* id : {"KSBD", "KLAX", "KTRM"}) {
+        int a = get_index_from_id(id, 1);
+        ASSERT_GE(a, 0) << id;
+        for (int end = 0; end < 6; end++) {
+            int r = end / 2;
+            if (apt_len[a][r] <= 1) continue;
+            SCOPED_TRACE(std::string(id) + " end " + std::to_string(end));
+            gotofield(id, end);
+            run(40, 50);
+            int number = end % 2 ? intwrap(apt_num[a][r] + 18, 1, 36) : apt_num[a][r];
+            int shown = static_cast<int>(ins.psimag);  // the card and HSI show the whole degrees
+            int off = std::abs(intwrap(shown - 10 * number, -180, 179));
+            int tolerance = 8;
+            for (int q = 0; q < 3; q++)
+                if (q != r && apt_len[a][q] > 1 && apt_hdng[a][q] == apt_hdng[a][r] && apt_num[a][q] != apt_num[a][r])
+                    tolerance = 10;
+            EXPECT_LE(off, tolerance) << "reads " << shown << " for runway " << number;
+            EXPECT_NEAR(flt.magpsi, fltwrap(flt.psi - static_cast<float>(env.mvar), 0.0f, 360.0f), 0.01f);
+            EXPECT_GE(env.mvar, 11);  // east in Southern California
+            EXPECT_LE(env.mvar, 15);
+        }
+    }
 }
 
 }  // namespace

@@ -144,19 +144,19 @@ TEST_F(control_laws, navigation_course_and_intercept_limit)
     flt.v = 100.0f;
     msc.est_Vs = 100.0f;  // keeps the gain at 1
     env.mvar = 10;
-    nav.obs[0] = 90.0f;   // VOR radial, magnetic: 80 true
-    nav.obs[1] = 190.0f;  // 180 true
+    nav.obs[0] = 90.0f;   // VOR radial, magnetic with 10 degrees east: 100 true
+    nav.obs[1] = 190.0f;  // 200 true
     nav.ilscrs[0] = 200.0f;
     nav.gps_lock_crs = 300.0f;
     struct row { int nav1, supptype, ilsgs; float hdef, vind, psi, yk_roll; };
     static const row rows[] = {
-        {0, 1, 9, 0.01f, 80.0f, 80.0f, 0.001f},   // 0.01 degree at 80 kt adds 0.1 degree
-        {0, 1, 9, 5.0f, 80.0f, 105.0f, 0.05f},    // 50 degrees limited to a 30-degree intercept
-        {0, 1, 9, -5.0f, 80.0f, 55.0f, -0.05f},
-        {0, 1, 9, 0.01f, 0.0f, 80.0f, 0.08f},     // standing still counts as 1 kt
+        {0, 1, 9, 0.01f, 80.0f, 100.0f, 0.001f},  // 0.01 degree at 80 kt adds 0.1 degree
+        {0, 1, 9, 5.0f, 80.0f, 125.0f, 0.05f},    // 50 degrees limited to a 30-degree intercept
+        {0, 1, 9, -5.0f, 80.0f, 75.0f, -0.05f},
+        {0, 1, 9, 0.01f, 0.0f, 100.0f, 0.08f},    // standing still counts as 1 kt
         {0, 7, 3, 0.0f, 80.0f, 195.0f, 0.05f},    // localizer course
         {0, 0, 9, 0.0f, 80.0f, 295.0f, 0.05f},    // receiver 0 follows the GPS without a second VOR
-        {1, 0, 9, 0.0f, 80.0f, 175.0f, 0.05f},    // receiver 1 never does
+        {1, 0, 9, 0.0f, 80.0f, 195.0f, 0.05f},    // receiver 1 never does
     };
     for (size_t i = 0; i < std::size(rows); i++) {
         SCOPED_TRACE(i);

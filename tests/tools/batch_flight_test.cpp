@@ -16,7 +16,7 @@ namespace sylvair {
 namespace {
 
 struct trace_row {
-    double t, h_ft, vind, vs, pitch, hdg;
+    double t, h_ft, vind, vs, pitch, hdg, mag_hdg;
     int on_ground, crashed;
 };
 
@@ -56,15 +56,17 @@ protected:
         char line[1000];
         if (std::fgets(line, sizeof line, f)) {
             EXPECT_STREQ(line, "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
-                               "thrust_n,fuel_kg,on_ground,crashed\n");
+                               "thrust_n,fuel_kg,on_ground,crashed,mag_hdg\n");
         }
         while (std::fgets(line, sizeof line, f)) {
             trace_row r{};
             double skip;
-            int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d",
+            int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf",
                                 &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &skip, &r.hdg,
-                                &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed);
-            EXPECT_EQ(n, 20) << line;
+                                &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed, &r.mag_hdg);
+            EXPECT_EQ(n, 21) << line;
+            // The compass heading is the true one less the east variation (14 degrees here).
+            EXPECT_NEAR(std::remainder(r.hdg - r.mag_hdg, 360.0), 14.0, 1.0) << line;
             rows.push_back(r);
         }
         std::fclose(f);
