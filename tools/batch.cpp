@@ -19,10 +19,12 @@
 #include "panel/crash_display.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
+#include "panel/radio_nav.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
+#include "world/magnetic_variation.h"
 #include "world/world_state.h"
 #include "batch_pilot.h"
 #include "platform/screenshot.h"
@@ -96,6 +98,11 @@ static const option_row option_table[] = {
     {"--hold-ias", ARG_PILOT, 0, 0, 0, 1},
     {"--hold-alt", ARG_PILOT, 0, 0, 0, 1},
     {"--hold-hdg", ARG_PILOT, 0, 0, 0, 1},
+    {"--nav1", ARG_PILOT, 0, 0, 0, 1},
+    {"--nav2", ARG_PILOT, 0, 0, 0, 1},
+    {"--adf", ARG_PILOT, 0, 0, 0, 1},
+    {"--obs1", ARG_PILOT, 0, 0, 0, 1},
+    {"--obs2", ARG_PILOT, 0, 0, 0, 1},
     {"--controls", ARG_TEXT, OPT(controls), 0, 0, 1},
     {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
@@ -118,6 +125,7 @@ static const char usage[] =
     "              [--throttle X] [--collective X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
     "              [--elevator X] [--aileron X] [--rudder X]\n"
     "              [--hold-ias KT] [--hold-alt FT] [--hold-hdg DEG]\n"
+    "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
@@ -132,6 +140,16 @@ static const char usage[] =
     "  Headings (--heading, hold-hdg, ap-hdg and the trace's hdg) are true; the trace's mag_hdg is\n"
     "  the magnetic heading that the compass and heading indicator show (true minus the east\n"
     "  variation, about 12 degrees around KSBD).\n"
+    "  Radios: --nav1/--nav2 tune the upper and lower NAV receivers (108.00..117.95 MHz, 0.05\n"
+    "  apart; NAV 2 drives the HSI), --adf the ADF (whole kHz), --obs1/--obs2 their selected\n"
+    "  courses (deg magnetic); the same names work in a controls script, with the autopilot's\n"
+    "  ap-nav=1|2 (follow NAV 1 or NAV 2), ap-gs=1 (fly NAV 2's glideslope) and ap-gps=1 (follow\n"
+    "  the GPS, the NAV 1 mode of an aircraft with a GPS receiver). --start ils tunes both NAV\n"
+    "  receivers to the runway's ILS and sets both courses to it. Trace columns after the fixed\n"
+    "  ones: nav1_hdef,nav1_vdef,nav1_ntf,dme_nm,radalt_ft,nav2_hdef,nav2_vdef,nav2_ntf; the\n"
+    "  deflections in dots (2.5 full scale), positive when the needle is right of or above centre;\n"
+    "  ntf 0 no signal, 1 TO, 2 FROM; dme_nm the slant distance to the DME's station (-1 without a\n"
+    "  signal); radalt_ft the main gear's height above the ground, 0..2500.\n"
     "  Weather: the factory weather (an overcast from 4000 to 5000 ft, calm, 59 F at sea level,\n"
     "  29.92 inHg) held steady; --wind sets every wind layer (DIR magnetic, KT), --turbulence and\n"
     "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
@@ -220,19 +238,33 @@ void parse(int argc, char** argv, batch_options& o)
 
 const char trace_header[] =
     "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
-    "thrust_n,fuel_kg,on_ground,crashed,mag_hdg\n";
+    "thrust_n,fuel_kg,on_ground,crashed,mag_hdg,nav1_hdef,nav1_vdef,nav1_ntf,dme_nm,radalt_ft,nav2_hdef,nav2_vdef,"
+    "nav2_ntf\n";
 
 // Set for the rest of the run once the ground contact has judged a crash.
 int crashed;
 
+// The radio columns: needle deflections in dots (the needle's stop is 2.5 dots either way,
+// positive right of or above centre), the DME's slant range and the radar altimeter.
+void trace_radios(std::FILE* f)
+{
+    int r = intlim(nav.dmesel, 0, 1);
+    float dx = nav.vorx[r] - static_cast<float>(flt.x), dy = nav.vory[r] - static_cast<float>(flt.y);
+    float dme = nav.goodnav[r] ? pythag3(dx, dy, nav.vorz[r] - flt.h) * con.mtrstonm : -1.0f;
+    float radalt = fltlim((flt.h - env.localh + pln.mgearz) * con.mtrstoft, 0.0f, 2500.0f);
+    std::fprintf(f, ",%.3f,%.3f,%d,%.2f,%.0f,%.3f,%.3f,%d\n", nav.hdef[0] / 2.0f, -nav.vdef[0] * 1.25f, nav.ntf[0],
+                 dme, radalt, nav.hdef[1] / 2.0f, -nav.vdef[1] * 1.25f, nav.ntf[1]);
+}
+
 void trace_row(std::FILE* f)
 {
     float thrust = flt.thrust[0] + flt.thrust[1] + flt.thrust[2] + flt.thrust[3];
-    std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d,%.2f\n",
+    std::fprintf(f, "%.3f,%.6f,%.6f,%.1f,%.1f,%.2f,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%.0f,%.1f,%.1f,%.2f,%d,%d,%.2f",
                  msc.elap_time, flt.lat, flt.lon, flt.h * con.mtrstoft, (flt.h - env.localh) * con.mtrstoft, flt.vind,
                  flt.av * con.msctokts, flt.vu * con.msctofpm, flt.the180, flt.phi180, flt.psi,
                  flt.Alpha, flt.Beta, flt.thro[0], flt.tac[0] * con.rsctorpm, flt.n1_[0], thrust,
                  flt.m_fuel, flt.onsurface, crashed, flt.magpsi);
+    trace_radios(f);
 }
 
 // An aircraft file as given, or by name in the program's "Aircraft" folder.
@@ -277,6 +309,44 @@ void set_weather(const batch_options& o)
     }
     if (!std::isnan(o.vis_nm)) atm.vis = static_cast<float>(o.vis_nm) * con.nmtomtrs;
     limwx();
+}
+
+// The localizer of the runway end the flight starts on: the nearest within 0.05 degrees of the
+// runway's centre whose course is within 10 degrees of the runway's heading; -1 when none.
+int runway_ils()
+{
+    int a = msc.loc_index, r = intlim(msc.rway_sel, 0, 5) / 2;
+    if (a < 0 || a > env.aptmax) return -1;
+    float heading = static_cast<float>(apt_hdng[a][r] + (msc.rway_sel % 2 ? 180 : 0));
+    int found = -1;
+    float best = 0.05f;
+    for (int n = 0; n <= env.navmax && n < NAV_DIM; n++) {
+        if (nav_type[n] != NAV_ILS && nav_type[n] != NAV_LOC) continue;
+        if (std::fabs(fltwrap(static_cast<float>(nav_hdng[n]) - heading, -180.0f, 180.0f)) > 10.0f) continue;
+        float d = pythag(nav_lat[n] - apt_lat[a][r], nav_lon[n] - apt_lon[a][r]);
+        if (d < best) {
+            best = d;
+            found = n;
+        }
+    }
+    return found;
+}
+
+// Both NAV receivers on the ILS of the start runway, their courses on its localizer.
+void tune_ils()
+{
+    int n = runway_ils();
+    if (n < 0) {
+        std::fprintf(stderr, "sylvair-batch: this runway has no ILS; the radios stay as they are\n");
+        return;
+    }
+    // Magnetic course = true course - east variation.
+    float course = fltwrap(static_cast<float>(nav_hdng[n] - find_var(flt.lat, flt.lon)), 0.0f, 360.0f);
+    for (int r = 0; r < 2; r++) {
+        nav.nf[r] = nav_f1[n];
+        nav.nf100[r] = nav_f2[n];
+        nav.obs[r] = course;
+    }
 }
 
 // Time of day and view of the options.
@@ -366,10 +436,12 @@ int main(int argc, char** argv)
     set_weather(o);
     if (pln.m_empty > 0.0f) {
         start_flight(o);
+        if (!std::strcmp(o.start, "ils")) tune_ils();
         set_loading(o);
         set_scene(o);
     }
     pilot_seat();
+    tune_all_radios();  // the receivers hear their stations from the first frame
     panplot();  // the panel as the new flight starts; each pass then updates it
 
     long frames = static_cast<long>(o.seconds / o.dt + 0.5);

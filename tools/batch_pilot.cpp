@@ -2,7 +2,7 @@
 // and a controls script; the hold loops are small PI loops that move the stick the way a
 // test pilot would, through the same keyboard stick inputs the simulator reads.
 // Writes flt (throttle, mixture, flap requests), set (gear, brakes, MK_* stick, control settings),
-// ott and nav.hdsel (autopilot modes and targets).
+// ott and nav (autopilot modes and targets, radio frequencies and courses).
 #include "batch_pilot.h"
 
 #include <cerrno>
@@ -16,6 +16,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
+#include "panel/radio_nav.h"
 #include "systems/systems_state.h"
 
 namespace sylvair {
@@ -23,7 +24,9 @@ namespace {
 
 enum pilot_kind {
     P_THROTTLE, P_COLLECTIVE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
-    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_PITCH, P_HOLD_HOVER, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS, P_FAIL, P_KINDS
+    P_NAV1, P_NAV2, P_ADF, P_OBS1, P_OBS2,
+    P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_PITCH, P_HOLD_HOVER, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS,
+    P_AP_NAV, P_AP_GS, P_AP_GPS, P_FAIL, P_KINDS
 };
 
 struct pilot_row {
@@ -40,6 +43,11 @@ const pilot_row pilot_rows[] = {
     {"elevator", -1, 1},        // pitch request, positive pulls
     {"aileron", -1, 1},         // roll request, positive rolls right
     {"rudder", -1, 1},          // yaw request, positive yaws right
+    {"nav1", 108, 117.95},      // MHz, the upper NAV receiver (NAV 1), in steps of 0.05
+    {"nav2", 108, 117.95},      // MHz, the lower NAV receiver (NAV 2, the HSI's)
+    {"adf", 0, 999},            // kHz, the ADF, whole
+    {"obs1", 0, 360},           // deg magnetic, NAV 1's selected course
+    {"obs2", 0, 360},           // deg magnetic, NAV 2's selected course
     {"hold-ias", 0, 5000},      // kt, elevator holds the indicated airspeed; "off" releases
     {"hold-alt", -1500, 100000},  // ft, elevator holds the altitude
     {"hold-vs", -5000, 5000},   // ft/min, elevator holds the vertical speed
@@ -49,6 +57,9 @@ const pilot_row pilot_rows[] = {
     {"ap-hdg", 0, 360},         // deg true, the autopilot's heading select; "off" disengages
     {"ap-alt", 0, 90000},       // ft, the autopilot's altitude hold
     {"ap-vs", -9000, 9000},     // ft/min, the autopilot's vertical-speed hold
+    {"ap-nav", 1, 2},           // the autopilot follows NAV 1 or NAV 2
+    {"ap-gs", 1, 1},            // the autopilot flies NAV 2's glideslope
+    {"ap-gps", 1, 1},           // the autopilot follows the GPS (NAV 1 mode with a GPS receiver)
     {"fail", 0, 0},             // a system by name (failure_names) is set inoperative
 };
 static_assert(std::size(pilot_rows) == P_KINDS);
@@ -144,6 +155,12 @@ const char* add_setting(double t, const char* name, const char* value)
         }
         if (s.value < pilot_rows[kind].lo || s.value > pilot_rows[kind].hi) {
             std::snprintf(message, sizeof message, "%s out of range: %s", name, value);
+            return message;
+        }
+        // Radio channels: NAV frequencies 50 kHz apart, the ADF and the autopilot modes whole.
+        double step = kind == P_NAV1 || kind == P_NAV2 ? 0.05 : kind == P_ADF || kind >= P_AP_NAV ? 1.0 : 0.0;
+        if (step > 0.0 && std::fabs(s.value / step - std::round(s.value / step)) > 1e-6) {
+            std::snprintf(message, sizeof message, "%s must be a whole number of %g: %s", name, step, value);
             return message;
         }
     }
@@ -254,6 +271,34 @@ void apply(const pilot_setting& s)
         ott.VVHOLD = !s.off;
         ott.ALHOLD = ott.GS2 = 0;
         ott.vv_hold = v * con.fpmtomsc;
+        break;
+    case P_NAV1:
+    case P_NAV2: {
+        int r = s.kind == P_NAV1 ? 0 : 1;
+        long hundredths = std::lround(s.value * 100.0);
+        nav.nf[r] = static_cast<int>(hundredths / 100);
+        nav.nf100[r] = static_cast<int>(hundredths % 100);
+        tune_all_radios();
+        break;
+    }
+    case P_ADF: {
+        int khz = static_cast<int>(std::lround(s.value));
+        nav.adf1 = khz / 100;
+        nav.adf2 = khz / 10 % 10;
+        nav.adf3 = khz % 10;
+        tune_all_radios();
+        break;
+    }
+    case P_OBS1: nav.obs[0] = fltwrap(v, 0.0f, 360.0f); break;
+    case P_OBS2: nav.obs[1] = fltwrap(v, 0.0f, 360.0f); break;
+    case P_AP_NAV:  // as the NAV 1 and NAV 2 buttons: one lateral mode at a time
+    case P_AP_GPS:
+        ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = 0;
+        if (!s.off) ott.NAV[s.kind == P_AP_GPS || s.value == 1.0 ? 0 : 1] = 1;
+        break;
+    case P_AP_GS:
+        ott.GS2 = !s.off;
+        ott.ALHOLD = ott.VVHOLD = 0;
         break;
     case P_FAIL: rel.fail_type[static_cast<int>(s.value)] = 3; break;
     default: {

@@ -523,19 +523,18 @@ static int vor_old_d = NEVER, vor_old_h = NEVER, vor_old_c = NEVER, vor_old_ntf 
 static int vor_bar[4];
 static int gs_old = NEVER;
 
-// The compass card of radius 45..51 turned so that heading h is at the top, in the locked
-// surface with its centre at (cx, cy).
-static void plot_dg(int cx, int cy, int h)
+void plot_card(int cx, int cy, int h, int radius)
 {
+    float outer = static_cast<float>(radius);
     for (int deg = 0; deg < 360; deg += 5) {
         int a = deg - h;
-        int inner = deg % 10 == 0 ? 45 : 48;
-        for (int r = inner; r <= 51; r++) MACIBM_hspoint(PCOL_WHITE, cx + ix(a, static_cast<float>(r)), cy + iy(a, static_cast<float>(r)));
+        int inner = radius - (deg % 10 == 0 ? 6 : 3);
+        for (int r = inner; r <= radius; r++) MACIBM_hspoint(PCOL_WHITE, cx + ix(a, static_cast<float>(r)), cy + iy(a, static_cast<float>(r)));
     }
     static const char letters[4] = {'N', 'E', 'S', 'W'};
     for (int k = 0; k < 12; k++) {
         int a = 30 * k - h;
-        int lx = cx + ix(a, 38.0f), ly = cy + iy(a, 38.0f);
+        int lx = cx + ix(a, outer - 13.0f), ly = cy + iy(a, outer - 13.0f);
         if (k % 3 == 0) {
             plot_letter(lx - 2, ly - 3, PCOL_WHITE, 0, letters[k / 3]);
         } else if (k < 4) {
@@ -562,7 +561,7 @@ void update_HSI_DG()
     MACIBM_fillcircle(PCOL_BLACK, x, y, 52);
     int px = x, py = y;
     MACIBM_startsurf3(x - 52, y - 60, 104, 112, PCOL_BLACK, &px, &py, 0);
-    plot_dg(px, py, h);
+    plot_card(px, py, h, 51);
     if (glass()) {
         ADD_be(PCOL_WHITE, PCOL_GREY_DEEP, px - 32, py - 60, wrap360(h));
         ADD_be(PCOL_YELLOW, PCOL_GREY_DEEP, px + 17, py - 60, wrap360(c));

@@ -17,6 +17,10 @@ void update_compass();
 void update_stall();
 void update_vari();
 
+// The compass card, ticks from radius - 6 to radius, turned so that heading h is at the top,
+// into the locked surface with its centre at (cx, cy).
+void plot_card(int cx, int cy, int h, int radius);
+
 // Static scales drawn by the panel's static layer.
 void init_as();
 void init_vvi();

@@ -12,6 +12,7 @@
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
+#include "panel/radio_stack.h"
 #include "platform/glyphs.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -574,6 +575,7 @@ void panclick(int x, int y)
     autopilot_targets(x, y, 0);
     instrument_knobs(x, y);
     display_buttons(x, y);
+    radio_clicks(x, y);
     autopilot_modes(x, y);
     if (intbox(x, y, osrad + 535, 426, osrad + 550, 441) || intbox(x, y, osrad + 518, 442, osrad + 533, 457)) {
         ins.reply_time1 = msc.elap_time;

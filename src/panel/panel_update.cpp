@@ -13,6 +13,7 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
+#include "panel/radio_stack.h"
 #include "platform/glyphs.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -253,6 +254,7 @@ void updatepanel()
     update_reply_light();
     update_compass();
     update_stall();
+    update_morse();
     if (ins.avail[1]) update_airspeed();
     if (ins.avail[2]) update_arthoriz();
     if (ins.avail[3]) update_alt();
@@ -263,7 +265,18 @@ void updatepanel()
         update_HSI_GS(static_cast<int>(nav.vdef[1] * 11.0f));
     }
     if (ins.avail[7]) update_vvi();
-    if (ins.avail[4] && pln.supptype == 5) update_vari();
+    if (ins.avail[8]) update_ADF();
+    if (ins.avail[4]) {
+        if (pln.supptype == 1)
+            update_VORandGS(static_cast<int>(nav.hdef[0] * 4.0f), static_cast<int>(nav.vdef[0] * 10.0f));
+        if (pln.supptype == 4) update_radalt();
+        if (pln.supptype == 5) update_vari();
+        if (pln.supptype == 7) update_RMI();
+    }
+    if (pln.supptype == 1 || pln.supptype == 7)
+        update_DME();
+    else
+        update_GPS();
     if (pln.paneltype == 2 && rel.efis_1 && ins.avail[6]) update_glass_dme();
     update_control_marks();
     ins.tickle_all = 0;

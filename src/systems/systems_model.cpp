@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
+#include "panel/radio_nav.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "systems/failures.h"
@@ -89,6 +90,7 @@ static void vector_thrust()
 
 void mod_evt()
 {
+    nav_deviations();
     transponder_reply();
     tailwheel_brake();
     if (rel.fc_slt && pln.slatEQ && std::fabs(flt.slat - flt.slatrequest) > 0.001f)
@@ -263,6 +265,7 @@ static void stick_forces()
 
 void mod_sec()
 {
+    tune_radios();
     limwx();
     stick_forces();
     burn_fuel();

@@ -15,6 +15,8 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
+#include "panel/radio_nav.h"
+#include "panel/radio_stack.h"
 #include "platform/backend.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -115,6 +117,53 @@ static int hsi_g()
     return pln.paneltype == 2 ? 27 : 0;
 }
 
+// The radio keys: capital letters and shifted punctuation step the radio stack's digits. The
+// upper row (COM 1, NAV 1) exists only beside a VOR/glideslope indicator or an RMI.
+enum radio_step { STEP_NAV, STEP_COM, STEP_HUN, STEP_ADF, STEP_XPN };
+struct radio_key_row {
+    char key;
+    int* field;
+    int receiver;
+    radio_step kind;
+    int step;
+    int upper_row;
+};
+static const radio_key_row radio_keys[] = {
+    {'Q', &nav.cf[0], RX_COM0, STEP_COM, -1, 1},   {'W', &nav.cf[0], RX_COM0, STEP_COM, 1, 1},
+    {'E', &nav.cf100[0], RX_COM0, STEP_HUN, -5, 1}, {'R', &nav.cf100[0], RX_COM0, STEP_HUN, 5, 1},
+    {'T', &nav.nf[0], RX_NAV0, STEP_NAV, -1, 1},   {'Y', &nav.nf[0], RX_NAV0, STEP_NAV, 1, 1},
+    {'U', &nav.nf100[0], RX_NAV0, STEP_HUN, -5, 1}, {'I', &nav.nf100[0], RX_NAV0, STEP_HUN, 5, 1},
+    {'A', &nav.cf[1], RX_COM1, STEP_COM, -1, 0},   {'S', &nav.cf[1], RX_COM1, STEP_COM, 1, 0},
+    {'D', &nav.cf100[1], RX_COM1, STEP_HUN, -5, 0}, {'F', &nav.cf100[1], RX_COM1, STEP_HUN, 5, 0},
+    {'G', &nav.nf[1], RX_NAV1, STEP_NAV, -1, 0},   {'H', &nav.nf[1], RX_NAV1, STEP_NAV, 1, 0},
+    {'J', &nav.nf100[1], RX_NAV1, STEP_HUN, -5, 0}, {'K', &nav.nf100[1], RX_NAV1, STEP_HUN, 5, 0},
+    {'O', &nav.adf1, RX_ADF, STEP_ADF, -1, 0},     {'P', &nav.adf1, RX_ADF, STEP_ADF, 1, 0},
+    {'L', &nav.adf2, RX_ADF, STEP_ADF, -1, 0},     {':', &nav.adf2, RX_ADF, STEP_ADF, 1, 0},
+    {'>', &nav.adf3, RX_ADF, STEP_ADF, -1, 0},     {'?', &nav.adf3, RX_ADF, STEP_ADF, 1, 0},
+    {'Z', &nav.tran1, RX_XPDR, STEP_XPN, -1, 0},   {'X', &nav.tran1, RX_XPDR, STEP_XPN, 1, 0},
+    {'C', &nav.tran2, RX_XPDR, STEP_XPN, -1, 0},   {'V', &nav.tran2, RX_XPDR, STEP_XPN, 1, 0},
+    {'B', &nav.tran3, RX_XPDR, STEP_XPN, -1, 0},   {'N', &nav.tran3, RX_XPDR, STEP_XPN, 1, 0},
+    {'M', &nav.tran4, RX_XPDR, STEP_XPN, -1, 0},   {'<', &nav.tran4, RX_XPDR, STEP_XPN, 1, 0},
+};
+
+// 1 when c is a radio key (acted on, or ignored for a missing upper row).
+static int radio_key(int c)
+{
+    for (const radio_key_row& k : radio_keys) {
+        if (k.key != c) continue;
+        if (k.upper_row && pln.supptype != 1 && pln.supptype != 7) return 1;
+        switch (k.kind) {
+        case STEP_NAV: NAVinc(k.field, k.receiver, k.step); break;
+        case STEP_COM: COMinc(k.field, k.receiver, k.step); break;
+        case STEP_HUN: HUNinc(k.field, k.receiver, k.step); break;
+        case STEP_ADF: ADFinc(k.field, k.receiver, k.step); break;
+        case STEP_XPN: XPNinc(k.field, k.receiver, k.step); break;
+        }
+        return 1;
+    }
+    return 0;
+}
+
 void handle_simkey(int c)
 {
     if (c == ',') {
@@ -128,6 +177,7 @@ void handle_simkey(int c)
             handlemenu(k.id);
             return;
         }
+    if (radio_key(c)) return;
     switch (c) {
     case ' ':
         if (flt.cat_stage == CAT_ARMED) {

@@ -143,6 +143,14 @@ int find_airport(const char* id)
     return found;
 }
 
+int find_navaid(const char* id, int kind)
+{
+    int found = -1;
+    for (int n = 0; n <= env.navmax && n < NAV_DIM; n++)
+        if (nav_type[n] == kind && std::strncmp(nav_id[n], id, 4) == 0) found = n;
+    return found;
+}
+
 void place_region(int airport)
 {
     env.lat_sou = round(apt_lat[airport][0] - 1.0f);

@@ -13,6 +13,8 @@ void scan_nav_line(float* lat, float* lon, float* elev, int* f1, int* f2, int* h
                    char* name);
 void finish_nav_readin();                   // region bookkeeping after every load or move
 int find_airport(const char* id);           // last airport whose identifier starts so, -1 when none
+// The last navaid of kind (NAV_NDB, NAV_VOR, ...) whose four identifier characters are id; -1 when none.
+int find_navaid(const char* id, int kind);
 // Puts the region's south-west corner so that the airport lies in the middle column of the
 // lower or upper row.
 void place_region(int airport);

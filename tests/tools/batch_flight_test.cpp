@@ -55,8 +55,12 @@ protected:
         if (!f) return rows;
         char line[1000];
         if (std::fgets(line, sizeof line, f)) {
-            EXPECT_STREQ(line, "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,rpm,n1,"
-                               "thrust_n,fuel_kg,on_ground,crashed,mag_hdg\n");
+            // The fixed columns first; more may follow.
+            EXPECT_EQ(std::strncmp(line, "t,lat,lon,h_ft,agl_ft,vind_kt,vtas_kt,vs_fpm,pitch,roll,hdg,alpha,beta,throttle,"
+                                         "rpm,n1,thrust_n,fuel_kg,on_ground,crashed",
+                                   121),
+                      0)
+                << line;
         }
         while (std::fgets(line, sizeof line, f)) {
             trace_row r{};

@@ -517,7 +517,7 @@ void radio_stack()
     // Audio select lights, the DME read-out window, the two radio rows.
     static const char* const audio[5] = {"ADF", "NV1", "NV2", "CM1", "CM2"};
     for (int k = 0; k < 5; k++) text_c(LABEL, 60 + 20 * k, 1, audio[k], FONT_OWN);
-    text(LABEL, 4, 8, "AUDIO", FONT_OWN);
+    text(LABEL, 4, 16, "AUDIO", FONT_OWN);  // under the marker lights
     well(11, 30, 96, 12);
     text(GREY6, 4, 45, "NM", FONT_OWN);
     static const int row_top[2] = {57, 106};
@@ -821,6 +821,12 @@ int draw_panel_art(const char* folder)
     lamp(151, 16, 4, GREEN, WHITE);
     lamp(152, 8, 6, OFF_DARK, -1);
     lamp(153, 8, 6, GREEN, WHITE);
+    // Marker beacon lights, dark and lit: outer blue, middle amber, inner white.
+    static const int marker_dark[3] = {52, 42, GREY3}, marker_lit[3] = {61, AMBER, WHITE};
+    for (int m = 0; m < 3; m++) {
+        lamp(154 + 2 * m, 12, 7, marker_dark[m], -1);
+        lamp(155 + 2 * m, 12, 7, marker_lit[m], WHITE);
+    }
     gear_well();
     gear_handle(161, 0);
     gear_handle(162, 1);

@@ -1,0 +1,181 @@
+// batch_radio_test.cpp -- sylvair-batch with the radios: bad frequencies are refused with status
+// 2; the autopilot flies the trainer down the KSBD ILS from an intercept to 200 ft above the
+// threshold, and tracks a VOR radial inbound to Paradise.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/sandbox.h"
+
+namespace sylvair {
+namespace {
+
+struct radio_row {
+    double t, lat, lon, h_ft, hdg, hdef1, vdef1, hdef2, vdef2;
+    int ntf1, crashed;
+};
+
+class batch_radio : public sandbox {
+protected:
+    std::string write(const char* name, const char* text)
+    {
+        std::string path = std::string(dir) + name;
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+        return path;
+    }
+    // The exit status of sylvair-batch with args.
+    int run(const std::string& args)
+    {
+        std::string command = std::string("'") + build_app_dir() + "sylvair-batch' " + args + " >'" + dir +
+                              "out.txt' 2>'" + dir + "err.txt'";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string read(const char* name)
+    {
+        std::string text;
+        std::FILE* f = std::fopen((std::string(dir) + name).c_str(), "r");
+        if (!f) return text;
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, f)) text += buf;
+        std::fclose(f);
+        return text;
+    }
+    // The trace's position, height and radio columns.
+    std::vector<radio_row> read_trace(const std::string& trace)
+    {
+        std::vector<radio_row> rows;
+        std::FILE* f = std::fopen(trace.c_str(), "r");
+        EXPECT_NE(f, nullptr);
+        if (!f) return rows;
+        char line[1000];
+        if (std::fgets(line, sizeof line, f)) {
+            EXPECT_NE(std::strstr(line, ",crashed,mag_hdg,nav1_hdef,nav1_vdef,nav1_ntf,dme_nm,radalt_ft,nav2_hdef,nav2_vdef,"
+                                        "nav2_ntf\n"),
+                      nullptr)
+                << line;
+        }
+        while (std::fgets(line, sizeof line, f)) {
+            radio_row r{};
+            double skip;
+            int n = std::sscanf(line,
+                                "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%lf,"
+                                "%lf,%lf,%d,%lf,%lf,%lf,%lf",
+                                &r.t, &r.lat, &r.lon, &r.h_ft, &skip, &skip, &skip, &skip, &skip, &skip, &r.hdg, &skip,
+                                &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.crashed, &skip, &r.hdef1, &r.vdef1,
+                                &r.ntf1, &skip, &skip, &r.hdef2, &r.vdef2);
+            EXPECT_EQ(n, 28) << line;
+            rows.push_back(r);
+        }
+        std::fclose(f);
+        return rows;
+    }
+};
+
+TEST_F(batch_radio, bad_frequencies_are_refused)
+{
+    struct bad {
+        const char* args;
+        const char* script;
+        const char* said;
+    };
+    static const bad cases[] = {
+        {"--nav1 120.3", nullptr, "nav1"},         // outside the NAV band
+        {"--nav2 109.72", nullptr, "nav2"},        // between channels
+        {"--nav1 abc", nullptr, "nav1"},
+        {"--adf 338.5", nullptr, "adf"},
+        {"--adf 1200", nullptr, "adf"},
+        {"--obs1 400", nullptr, "obs1"},
+        {"", "0 nav2=107.95\n", "line 1"},
+        {"", "0 throttle=0.5\n5 ap-nav=3\n", "line 2"},
+        {"", "0 ap-gs=2\n", "ap-gs"},
+    };
+    for (const bad& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string args = c.args;
+        if (c.script) args += " --controls '" + write("bad.ctl", c.script) + "'";
+        EXPECT_EQ(run(args + " --seconds 1"), 2);
+        EXPECT_NE(read("err.txt").find(c.said), std::string::npos) << read("err.txt");
+    }
+    EXPECT_EQ(run("--nav1 117.95 --nav2 108.00 --adf 338 --obs1 360 --seconds 1"), 0) << read("err.txt");
+}
+
+// Metres right of the inbound course (true deg) through the antenna at (lat, lon).
+double cross_track(const radio_row& r, double lat, double lon, double course)
+{
+    const double pi = 3.14159265358979, k = 1852.0 * 60.0;
+    double dy = (r.lat - lat) * k, dx = (r.lon - lon) * k * std::cos(r.lat * pi / 180.0);
+    double c = course * pi / 180.0;
+    return dx * std::cos(c) - dy * std::sin(c);
+}
+
+// 9 nm out on the ILS start, 30 degrees off to the left for 25 s, then NAV 1 and the glideslope:
+// the localizer is captured from the side and both needles stay within a dot to 200 ft above
+// the threshold (1159 ft), where the aircraft is within 30 m of the centreline.
+TEST_F(batch_radio, autopilot_flies_the_ksbd_ils_to_200_ft)
+{
+    std::string controls = write("ils.ctl",
+                                 "0 ap-hdg=37 ap-alt=4000 throttle=0.35 flaps=0.3\n"
+                                 "25 ap-nav=1 ap-gs=1\n");
+    std::string trace = std::string(dir) + "ils.csv";
+    ASSERT_EQ(run("--start ils --controls '" + controls + "' --seconds 340 --every 10 --trace '" + trace + "'"), 0)
+        << read("err.txt");
+    std::vector<radio_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 600u);
+    int reached = 0;
+    for (const radio_row& r : rows) {
+        SCOPED_TRACE(r.t);
+        ASSERT_EQ(r.crashed, 0);
+        EXPECT_EQ(r.ntf1, 1);  // the localizer is heard all the way
+        double above = r.h_ft - 1159.0;
+        if (above < 200.0) {
+            reached = 1;
+            EXPECT_LT(std::fabs(cross_track(r, 34.101831, -117.216604, 67.0)), 30.0);
+            EXPECT_LT(std::fabs(r.hdef1), 1.0);
+            EXPECT_LT(std::fabs(r.vdef2), 1.0);
+            break;
+        }
+        if (r.t > 120.0) {  // captured
+            EXPECT_LT(std::fabs(r.hdef1), 1.0);
+            EXPECT_LT(std::fabs(r.vdef2), 1.0);
+        }
+    }
+    EXPECT_EQ(reached, 1);
+}
+
+// Over KSBD at 4000 ft, NAV 1 on Paradise (112.20) with course 220 magnetic: the autopilot turns
+// onto the radial (232 true with the variation of 12 degrees east) and holds it within a degree
+// (half a dot) once captured: on the course's heading with the needle within half a dot.
+TEST_F(batch_radio, autopilot_tracks_a_vor_radial)
+{
+    std::string controls = write("vor.ctl", "0 throttle=0.6 ap-alt=4000 obs1=220 ap-nav=1\n");
+    std::string trace = std::string(dir) + "vor.csv";
+    ASSERT_EQ(run("--start air --alt 4000 --speed 90 --nav1 112.20 --controls '" + controls +
+                  "' --seconds 400 --every 20 --trace '" + trace + "'"),
+              0)
+        << read("err.txt");
+    std::vector<radio_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 390u);
+    int captured = 0;
+    for (const radio_row& r : rows) {
+        SCOPED_TRACE(r.t);
+        EXPECT_EQ(r.ntf1, 1);
+        if (std::fabs(r.hdef1) < 0.5 && std::fabs(r.hdg - 232.0) < 15.0) captured = 1;
+        if (captured) {
+            EXPECT_LT(std::fabs(r.hdef1), 0.5);
+        }
+    }
+    EXPECT_EQ(captured, 1);
+}
+
+}  // namespace
+}  // namespace sylvair
