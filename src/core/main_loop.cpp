@@ -108,17 +108,23 @@ void simulate_start()
     msc.ready_to_update = 1;
     panplot();
     forget_last_frame();
+    set.controls_type = -1;  // the mouse flies until a joystick is found
+    frame_clock = MACIBM_clock();
+    mouse_down_time = frame_clock;
+}
+
+void start_joystick()
+{
     if (MACIBM_initjoy())
         MACIBM_alert("Center the trim on your joystick.", "Get your feet off the rudder pedals if you have them.", "",
                      "Push the 'OK' button below, and don't touch your joystick or pedals for a few seconds.", 0);
     cal_stick();
-    frame_clock = MACIBM_clock();
-    mouse_down_time = frame_clock;
 }
 
 void simulate()
 {
     simulate_start();
+    start_joystick();
     for (;;) simulate_pass();
 }
 

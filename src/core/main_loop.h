@@ -7,7 +7,9 @@ namespace sylvair {
 int WinMain(int previous_instance);  // program entry; returns 0
 void clear_records();                // fills every shared record with zero bytes (not con)
 [[noreturn]] void simulate();        // start-up, then frames forever
-void simulate_start();               // the start-up sequence
+void simulate_start();               // the start-up sequence, without the joystick
+// Finds and centres the joystick (the simulator's last start-up step; a batch flight has none).
+void start_joystick();
 void simulate_pass();                // one frame
 void show_init();                    // one tick of the start-up progress bar
 // With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.

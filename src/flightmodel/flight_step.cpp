@@ -8,10 +8,13 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/body_forces.h"
+#include "flightmodel/flight_init.h"
 #include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
+#include "panel/crash_display.h"
 #include "panel/panel_state.h"
+#include "panel/panel_update.h"
 #include "render/render_state.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
@@ -281,7 +284,8 @@ void deg2integ()
 
     msc.prd *= 0.5f;
     if (set.cycoutwaiting) set.cycout = 1;  // the one-cycle dump (trackdiv) starts here
-    for (int step = 0; step < 2; step++) {
+    int crashes = crash_count();
+    for (int step = 0; step < 2 && crash_count() == crashes; step++) {
         env.boat_the = wrap_2pi(env.boat_the + the_dot_now() * msc.prd);
         env.boat_phi = wrap_2pi(env.boat_phi + phi_dot_now() * msc.prd);
         env.boat_psi = wrap_2pi(env.boat_psi);
@@ -295,6 +299,12 @@ void deg2integ()
         }
     }
     msc.prd *= 2.0f;
+    // A crash ends the flight: the next one starts as the crash display chose, once the step is
+    // over, so that the crash's forces never act on the new flight.
+    if (crash_count() != crashes) {
+        set_fltvars(START_CHOSEN);
+        panplot();
+    }
 }
 
 }  // namespace sylvair

@@ -1,5 +1,5 @@
 // crash_display.cpp -- the crash display: a shattered windscreen or a red flash, the force
-// feedback jolt, the explanation of ice or vacuum failure, and the new start on the runway.
+// feedback jolt, the explanation of ice or vacuum failure; the next start is on the runway.
 // Writes msc.typestart and draws into window 0.
 #include "panel/crash_display.h"
 
@@ -7,7 +7,6 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "panel/panel_draw.h"
-#include "panel/panel_update.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
 #include "systems/joystick.h"
@@ -83,9 +82,8 @@ void bendmetal(int kind)
         MACIBM_alert("Your vacuum system had failed before impact.", "You have to keep a cross-check going.",
                      "The rest of the airplane was in one piece until you buried it.",
                      "Sylvair features realistic gyro spin-down effects, including gyro sluggishness and tumble.", 0);
+    // The next flight starts on the runway; the flight step sets it up once its step is over.
     msc.typestart = TYPESTART_RUNWAY;
-    set_fltvars(START_CHOSEN);
-    panplot();
 }
 
 }  // namespace sylvair

@@ -4,7 +4,7 @@
 namespace sylvair {
 
 // Kind 0 shatters the windscreen, any other kind flashes the window red; then the reasons
-// are explained and the aircraft is set up again on the selected runway.
+// are explained and the next start is set to the selected runway (the flight step starts it).
 void bendmetal(int kind);
 // Crash displays shown since the program started.
 int crash_count();

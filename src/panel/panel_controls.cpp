@@ -520,7 +520,11 @@ static void autopilot_modes(int x, int y)
             if (k == 4) ott.vv_hold = flt.vu;
         }
     }
-    if (!hit && !ins.tickle_all) return;
+    if (hit || ins.tickle_all) plot_otto_modes();
+}
+
+void plot_otto_modes()
+{
     const int modes[7] = {ott.HDSLCT, ott.NAV[0], ott.NAV[1], ott.ALHOLD, ott.VVHOLD, ott.GS2, ott.ASHOLD};
     static const int columns[7] = {497, 517, 537, 560, 580, 600, 620};
     for (int m = 0; m < 7; m++) otto_button(osrad + columns[m], 481, modes[m]);

@@ -26,5 +26,7 @@ void plotbrakes();
 void EFIS_light(int x, int y, int lit);
 // An autopilot mode button; its face moves when pressed.
 void otto_button(int x, int y, int pressed);
+// The row of autopilot mode buttons as the modes stand, with the targets they show.
+void plot_otto_modes();
 
 }  // namespace sylvair

@@ -328,6 +328,8 @@ float handle(int id, int y)
     if (!lever_geometry(id, g)) return 0.0f;
     if (id == LEVER_SWEEP && pln.autosweepEQ) return 0.0f;
     y = intlim(y, g.top, g.bottom);
+    // Behind a full-screen view the knob is not drawn, but its row is kept, so that the lever
+    // keys step on from it and the panel shows it there when it comes back.
     if ((y != *g.row || ins.tickle_all) && !set.view_is_fullscreen) {
         int old = *g.row;
         // A row outside the travel was never drawn: nothing to erase.
@@ -336,9 +338,9 @@ float handle(int id, int y)
             MACIBM_line(PCOL_GREY_DARK, g.x + g.s, old, g.x + g.s, old + g.h - 1, 0);
             MACIBM_line(PCOL_GREY_MID, g.x + g.s + 2, old, g.x + g.s + 2, old + g.h - 1, 0);
         }
-        *g.row = y;
         MACIBM_bitmap(g.x, y, id % 1000);
     }
+    *g.row = y;
     return fltlim(static_cast<float>(g.bottom - y) / static_cast<float>(g.bottom - g.top), 0.0f, 1.0f);
 }
 

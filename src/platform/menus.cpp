@@ -178,6 +178,13 @@ void MACIBM_gray_menu(int menu, int id, int gray)
     if (it) it->grayed = gray != 0;
 }
 
+int menu_item_grayed(int menu, int id)
+{
+    if (menu < 1 || menu >= MENU_COUNT) return 0;
+    const menuitemstruct* it = find_item(menu, id, 0);
+    return it && it->grayed;
+}
+
 const char* menu_label(int menu)
 {
     if (menu < 1 || menu >= MENU_COUNT || !menus[menu].exists) return nullptr;

@@ -30,6 +30,8 @@ void MACIBM_delete_menu_item(int menu, int position);   // 0-based position
 void MACIBM_delete_menu(int menu);
 void MACIBM_check_menu(int menu, int id, int on);
 void MACIBM_gray_menu(int menu, int id, int gray);
+// 1 when command id of menu (or of its submenus) is shown greyed.
+int menu_item_grayed(int menu, int id);
 // The label of an existing menu, null when the index holds none.
 const char* menu_label(int menu);
 // Entry `position` (0-based) of a menu; 0 when there is no such entry.

@@ -10,9 +10,12 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "panel/panel_controls.h"
 #include "panel/panel_state.h"
+#include "panel/panel_update.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
+#include "ui/window_events.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -192,6 +195,14 @@ static void rotor_controls()
     }
 }
 
+// Armed speed brakes deploy fully; the lever goes to its full row, so that the lever keys and
+// the joystick's speed-brake button start from where the brakes are.
+static void deploy_speedbrakes()
+{
+    flt.sbrk = 2;
+    handle(LEVER_SPEEDBRAKE, 483);
+}
+
 // On touchdown: armed speed brakes deploy, automatic wheel brakes set, autopilot off.
 // Reversing any engine also deploys armed speed brakes.
 static void touchdown()
@@ -199,12 +210,15 @@ static void touchdown()
     int reversing = flt.revving_thrust[0] || flt.revving_thrust[1] || flt.revving_thrust[2] ||
                     flt.revving_thrust[3];
     if (flt.onsurface && !old_onsurface) {
-        if (pln.autosbrkEQ && flt.sbrk == -1) flt.sbrk = 2;
-        if (pln.autofbrkEQ) set.parkbrake = 1.0f;
+        if (pln.autosbrkEQ && flt.sbrk == -1) deploy_speedbrakes();
+        if (pln.autofbrkEQ) {
+            set.parkbrake = 1.0f;
+            plotbrakes();
+        }
         if (ott.HDSLCT || ott.NAV[0] || ott.NAV[1] || ott.ALHOLD || ott.VVHOLD || ott.GS2 || ott.ASHOLD)
-            otto_disconnect();
+            handle_simkey('!');
     }
-    if (reversing && !old_revthrust && pln.autosbrkEQ && flt.sbrk == -1) flt.sbrk = 2;
+    if (reversing && !old_revthrust && pln.autosbrkEQ && flt.sbrk == -1) deploy_speedbrakes();
     old_onsurface = flt.onsurface;
     old_revthrust = reversing;
 }

@@ -1,6 +1,6 @@
 // joystick.cpp -- the pilot's stick: detection and centring, reading with null zone, response
 // curve and sensitivity, hat and button actions, mouse flying, force feedback.
-// Writes set (controls_type, OS_*, MK_*, parkbrake), flt.throrequest, ott.
+// Writes set (controls_type, OS_*, MK_*, parkbrake), flt.throrequest; buttons run commands.
 #include "systems/joystick.h"
 
 #include <cmath>
@@ -10,9 +10,12 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "panel/panel_controls.h"
+#include "panel/panel_state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "systems/control_laws.h"
+#include "ui/menu_commands.h"
+#include "ui/window_events.h"
 
 namespace sylvair {
 
@@ -92,13 +95,31 @@ int joy_commands(const int now[JOY_INPUTS], const int last[JOY_INPUTS], joy_comm
     return n;
 }
 
-// The keyboard, menu, free-view and panel commands are carried out by the keyboard handler
-// and the panel controls; this module carries out those that change only the controls'
-// own state: the wheel brakes and the autopilot disconnect.
+// Every command runs through the input path it names, so a button does exactly what its key,
+// menu item or panel control does.
 static void run_command(const joy_command& c)
 {
-    if (c.kind == JOY_BRAKES) set.parkbrake = static_cast<float>(c.id);
-    if (c.kind == JOY_KEY && c.id == '!') otto_disconnect();
+    switch (c.kind) {
+    case JOY_KEY: handle_simkey(c.id); break;
+    case JOY_YOKE: yoke_key(c.id); break;
+    case JOY_MENU: handlemenu(c.id); break;
+    case JOY_FREEVIEW: freeview_key(c.id); break;
+    case JOY_BRAKES:
+        set.parkbrake = static_cast<float>(c.id);
+        plotbrakes();
+        break;
+    case JOY_PANEL:
+        switch (c.id) {
+        case 17: enginecondrag(oseng + 780, ins.vect); break;        // thrust vector forward
+        case 18: enginecondrag(oseng + 780, ins.vect + 8); break;    // thrust vector aft
+        case 19: panclick(osrad + 620, 540); break;                  // gear handle
+        case 21: enginecondrag(oseng + 735, flt.sbrk < 1 ? 483 : 463); break;  // speed brakes out, or in
+        case 24: panclick(ospau + 636, 250); break;                  // jettison switch
+        default: break;
+        }
+        break;
+    default: break;
+    }
 }
 
 int MACIBM_initjoy()

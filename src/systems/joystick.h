@@ -1,6 +1,7 @@
 // joystick.h -- the pilot's stick, pedals, throttle axis, hat and buttons, mouse flying and
 // the force-feedback stick. Writes set (device, offsets, mouse deflections, stick request,
-// parking brake), flt (throttle requests of a reciprocating helicopter) and ott (disconnect).
+// parking brake) and flt (throttle requests of a reciprocating helicopter); the hat and button
+// actions run the keyboard, menu and panel commands.
 #pragma once
 
 namespace sylvair {

@@ -1,6 +1,7 @@
-// systems_model.cpp -- the periodic systems model: flaps, slats, sweep, thrust vector and gear
-// travel; slat effect and ground effect; fuel, ice, hydraulics, oil, overspeed and the weather
-// trend. Writes flt, pln (sweep, cant), set (brakes, gear), msc (ice), rel, atm, ins.
+// systems_model.cpp -- the periodic systems model: the track and the precipitation around the
+// aircraft; flaps, slats, sweep, thrust vector and gear travel; slat effect and ground effect;
+// fuel, ice, hydraulics, oil, overspeed and the weather trend.
+// Writes flt, pln (sweep, cant), set (brakes, gear), msc (ice), rel, atm, ins, pat.
 #include "systems/systems_model.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "output/flight_path.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
 #include "platform/platform.h"
@@ -88,8 +90,23 @@ static void vector_thrust()
     for (int e = 1; e < 4; e++) pln.vertcant[e] = pln.vertcant[0];
 }
 
+// The precipitation around the aircraft: the mean strength over the 5 x 5 storm-grid cells
+// centred on its cell (cells beyond the grid count as dry); none above the cloud tops.
+static float precipitation_level()
+{
+    int ci, cj;
+    if (scn.abovetops || !storm_cell(static_cast<float>(flt.x), static_cast<float>(flt.y), ci, cj)) return 0.0f;
+    float sum = 0.0f;
+    for (int i = ci - 2; i <= ci + 2; i++)
+        for (int j = cj - 2; j <= cj + 2; j++)
+            if (i >= 0 && i < STORM_I && j >= 0 && j < STORM_J) sum += (atm.rain_tstm - 1.0f) * atm.wxr[i][j];
+    return sum / 25.0f;
+}
+
 void mod_evt()
 {
+    record_path();
+    atm.level = precipitation_level();
     nav_deviations();
     transponder_reply();
     tailwheel_brake();

@@ -104,8 +104,8 @@ static const menu_def fixed_menus[] = {
 // that choosing them cannot suggest that something happened.
 static const int unbuilt_commands[] = {
     203, 204,                                    // situation files
-    309, 310, 314,                               // airport and position entry windows
-    311, 312, 503, 504, 505,                     // area charts
+    309, 310, 314, 322, 325,                     // airport and position windows
+    311, 312, 313, 503, 504, 505, 507, 508,      // charts, world map, isometric region
     401, 403, 405, 406, 407, 408, 410, 411, 413, 414, 416, 417, 418, 420, 422,  // settings windows
     501,                                         // graphs of the recorded data
     506,                                         // flight-path replay
@@ -175,8 +175,6 @@ void rebuild_region_menus(int old_apt_max, int old_vor_max, int old_ndb_max)
     }
     MACIBM_append_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + 1 + env.apt_list_max, -1, "-");
     MACIBM_append_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + 2 + env.apt_list_max, -1, "Reset Flight Path");
-    // The recorded flight path is not kept by this build yet.
-    MACIBM_gray_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + 2 + env.apt_list_max, 1);
 
     for (int k = 0; k <= env.vor_list_max; k++)
         MACIBM_append_menu(MENU_VOR, VOR_ITEM_BASE + k, -1, nav_name[vor_to_index[k]]);

@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/ground_contact.h"
+#include "output/flight_path.h"
 #include "output/output_state.h"
 #include "platform/file_dialog.h"
 #include "platform/menus.h"
@@ -124,10 +125,13 @@ static void open_aircraft()
     restart_flight(START_CHOSEN);
 }
 
+// Before any location is loaded there is neither a flight to keep nor output to close.
 static void exit_command()
 {
-    write_prefs();
-    if (sylvair_out) std::fputs("\n\nend simulation.", sylvair_out);
+    if (env.apt_list_max >= 0) {
+        write_prefs();
+        if (sylvair_out) std::fputs("\n\nend simulation.", sylvair_out);
+    }
     MACIBM_exitalert(nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -289,6 +293,10 @@ void handlemenu(int id)
     }
     if (id >= OUTPUT_AIRPORT_BASE && id <= OUTPUT_AIRPORT_BASE + env.apt_list_max) {
         airport_chart(id - OUTPUT_AIRPORT_BASE);
+        return;
+    }
+    if (id == OUTPUT_AIRPORT_BASE + 2 + env.apt_list_max) {
+        clear_path();
         return;
     }
     if (id >= 601 && id <= 626) choose_view(id);

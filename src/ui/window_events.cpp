@@ -1,6 +1,7 @@
 // window_events.cpp -- the window procedure shared by all windows: key translation and the
 // simulator's keyboard commands, mouse state, click and paint dispatch, and the settings a
-// sub-window applies when it closes. Writes msc, set, ott, atc, rel, atm, env.
+// sub-window applies when it closes; the replay camera keys.
+// Writes msc, set, ott, atc, rel, atm, env, scn and pat (replay camera).
 #include "ui/window_events.h"
 
 #include <cmath>
@@ -12,15 +13,19 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
+#include "output/output_state.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "panel/radio_nav.h"
 #include "panel/radio_stack.h"
 #include "platform/backend.h"
+#include "platform/menus.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "render/render_state.h"
+#include "systems/control_laws.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "ui/go_to_field.h"
@@ -108,7 +113,7 @@ struct key_command {
 static const key_command key_commands[] = {
     {'w', 601}, {'s', 602}, {'x', 603}, {'z', 612}, {'v', 614}, {'t', 615}, {'#', 616}, {'@', 617},
     {'a', 619}, {'c', 620}, {'|', 621}, {'r', 622}, {'f', 623}, {'_', 625}, {'+', 626}, {'=', 628},
-    {'-', 629},
+    {'-', 629}, {'d', 503},
 };
 
 // The HSI knobs sit 27 rows lower on the glass panel.
@@ -164,6 +169,64 @@ static int radio_key(int c)
     return 0;
 }
 
+// Moves the replay camera to the next recorded point n points on (wrapping), and behind it:
+// back and to the left, a little above, looking along its heading.
+static void replay_jump(int n)
+{
+    int k = pat.cntr_replay;
+    int found = 0;
+    for (int tries = 0; tries < PATH_POINTS && !found; tries++) {
+        k = (k + n) % PATH_POINTS;
+        found = pat.inited[k];
+    }
+    if (!found) return;  // nothing recorded
+    pat.cntr_replay = k;
+    float d;
+    if (pln.is_heli)
+        d = 10.0f * std::fabs(pln.body_x[12][8][0] - pln.body_x[12][0][0]);
+    else
+        d = 20.0f * fltmax2(pln.semilen[4], pln.semilen[6]);
+    const float* p = pat.xyztpp[k];
+    float the = p[3] - 3.0f * con.degtorad, psi = p[4] - 15.0f * con.degtorad;
+    msc.x_view = p[0] - d * std::cos(the) * std::sin(psi);
+    msc.y_view = p[1] - d * std::cos(the) * std::cos(psi);
+    msc.z_view = p[2] - d * std::sin(the);
+    scn.psi180rad = p[4] - 1.0f * con.degtorad;
+    scn.the180rad = p[3];
+    scn.phi180rad = 0.0f;
+}
+
+// The camera keys of the flight-path replay: a step of 100 m a press, or 2000 m a second while
+// the mouse button is held.
+static void replay_key(int c)
+{
+    float step = msc.mousedown ? msc.prd * 2000.0f : 100.0f;
+    float sp = std::sin(scn.psi180rad), cp = std::cos(scn.psi180rad);
+    float st = std::sin(scn.the180rad), ct = std::cos(scn.the180rad);
+    switch (c) {
+    case 'K': case 'k': step = -step; [[fallthrough]];
+    case 'I': case 'i':
+        msc.x_view += step * sp * ct;
+        msc.y_view += step * cp * ct;
+        msc.z_view += step * st;
+        break;
+    case 'L': case 'l': step = -step; [[fallthrough]];
+    case 'J': case 'j':
+        msc.x_view -= step * cp;
+        msc.y_view += step * sp;
+        break;
+    case 'C': case 'c':
+        // Orbit: around the track's centroid at the track's radius.
+        scn.psi180rad = fltwrap(scn.psi180rad + msc.prd * 0.5f, -PI, PI);
+        msc.x_view = pat.centroid_x - std::sin(scn.psi180rad) * pat.circ_rad;
+        msc.y_view = pat.centroid_y - std::cos(scn.psi180rad) * pat.circ_rad;
+        break;
+    case 'F': replay_jump(4); break;
+    case 'f': replay_jump(1); break;
+    default: break;
+    }
+}
+
 void handle_simkey(int c)
 {
     if (c == ',') {
@@ -171,10 +234,14 @@ void handle_simkey(int c)
         return;
     }
     // The flight-path replay owns the view and its camera keys.
-    if (set.view_type == VIEW_REPLAY) return;
+    if (set.view_type == VIEW_REPLAY) {
+        replay_key(c);
+        return;
+    }
+    // A key does nothing while its menu command is greyed (its window is not there).
     for (const key_command& k : key_commands)
         if (k.key == c) {
-            handlemenu(k.id);
+            if (!menu_item_grayed(k.id / 100, k.id)) handlemenu(k.id);
             return;
         }
     if (radio_key(c)) return;
@@ -214,11 +281,10 @@ void handle_simkey(int c)
         enginecondrag(osthr + 673, flt.revving_thrust[0] ? 558 : 570);
         break;
     case '!':
-        // Heading select alone: every mode off, then the click on its button turns it on and
-        // redraws the row.
-        ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = 0;
-        ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 0;
-        panclick(osrad + 493, 481);
+        // Autopilot disconnect (also the joystick's disconnect button and the touchdown):
+        // every mode off and the mode buttons redrawn.
+        otto_disconnect();
+        plot_otto_modes();
         break;
     case '$': panclick(osrad + 516, 481); break;
     case '%': panclick(osrad + 536, 481); break;

@@ -41,18 +41,28 @@ void build_branch(int b, float x0, float y0, float z0)
     }
 }
 
+int storm_cell(float x, float y, int& i, int& j)
+{
+    float w = planex[GRID_I - 1][GRID_J - 1] - planex[0][0];
+    float h = planey[GRID_I - 1][GRID_J - 1] - planey[0][0];
+    if (!(w > 0.0f && h > 0.0f)) return 0;  // no region loaded
+    float fx = (x - planex[0][0]) / w, fy = (y - planey[0][0]) / h;
+    if (!(fx >= 0.0f && fy >= 0.0f && fx < 1.0f && fy < 1.0f)) return 0;
+    i = intlim(static_cast<int>(STORM_I * fx), 0, STORM_I - 1);
+    j = intlim(static_cast<int>(STORM_J * fy), 0, STORM_J - 1);
+    return 1;
+}
+
 void start_strike()
 {
     float x = static_cast<float>(flt.x) + fltrand(-STRIKE_RANGE, STRIKE_RANGE) * con.nmtomtrs;
     float y = static_cast<float>(flt.y) + fltrand(-STRIKE_RANGE, STRIKE_RANGE) * con.nmtomtrs;
-    float w = planex[GRID_I - 1][GRID_J - 1] - planex[0][0];
-    float h = planey[GRID_I - 1][GRID_J - 1] - planey[0][0];
-    if (!(w > 0.0f && h > 0.0f)) return;  // no region loaded
-    float fx = (x - planex[0][0]) / w, fy = (y - planey[0][0]) / h;
-    if (fx < 0.0f || fy < 0.0f || fx >= 1.0f || fy >= 1.0f) return;  // beyond the storm grid
-    int ci = static_cast<int>(STORM_I * fx), cj = static_cast<int>(STORM_J * fy);
+    int ci, cj;
+    if (!storm_cell(x, y, ci, cj)) return;  // beyond the storm grid
     if (!(atm.wxr[ci][cj] * atm.rain_tstm > 2.0f)) return;
 
+    // The terrain cell of the bolt: the storm grid and the terrain grid span the same region.
+    float fx = static_cast<float>(ci) / STORM_I, fy = static_cast<float>(cj) / STORM_J;
     atm.i_strike = intlim(static_cast<int>((GRID_I - 1) * fx), 0, GRID_I - 1);
     atm.j_strike = intlim(static_cast<int>((GRID_J - 1) * fy), 0, GRID_J - 1);
     next_strike = intwrap(next_strike + 1, 0, 59);

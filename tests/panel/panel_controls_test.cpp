@@ -8,6 +8,7 @@
 
 #include "panel/panel_draw.h"
 #include "panel/panel_update.h"
+#include "systems/control_laws.h"
 #include "panel_fixture.h"
 #include "ui/window_events.h"
 #include "world/world_state.h"
@@ -139,6 +140,36 @@ TEST_F(panel_controls, speed_brake_arms_only_when_automatic)
             EXPECT_EQ(flt.sbrk, a ? automatic[k] : manual[k]);
         }
     }
+}
+
+TEST_F(panel_controls, automatic_brakes_move_the_lever_and_light_they_set)
+{
+    pln.sbrkEQ = pln.autosbrkEQ = pln.autofbrkEQ = 1;
+    set.controls_type = -1;
+    for (int k = 0; k < 3; k++) handle_simkey('5');  // armed
+    ASSERT_EQ(flt.sbrk, -1);
+    flt.onsurface = 0;
+    control();
+    flt.onsurface = 1;  // touchdown: the armed brakes deploy, the wheel brakes set
+    control();
+    EXPECT_EQ(flt.sbrk, 2);
+    EXPECT_EQ(ins.sbrk, 483);
+    EXPECT_EQ(at(osrad + 497, 562), PCOL_YELLOW);
+    handle_simkey('6');  // "more" keeps them full
+    EXPECT_EQ(flt.sbrk, 2);
+    handle_simkey('5');  // "less" takes them to half
+    EXPECT_EQ(flt.sbrk, 1);
+}
+
+TEST_F(panel_controls, lever_keys_step_on_behind_a_full_screen_view)
+{
+    set.view_is_fullscreen = 1;
+    handle_simkey('2');
+    handle_simkey('2');
+    EXPECT_EQ(flt.flaprequest, 20);
+    EXPECT_EQ(ins.flap, 468);
+    handle_simkey('1');
+    EXPECT_EQ(flt.flaprequest, 7);
 }
 
 TEST_F(panel_controls, trim_wheel_runs_the_whole_range_in_twenty_seconds_unless_failed)
@@ -278,9 +309,10 @@ TEST_F(panel_controls, autopilot_modes_of_a_group_exclude_each_other)
 {
     flt.vu = 2.5f;
     ott.NAV[0] = ott.GS2 = ott.ASHOLD = 1;
-    handle_simkey('!');
+    handle_simkey('!');  // disconnect
+    EXPECT_EQ(ott.HDSLCT + ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
+    panclick(osrad + 500, 490);  // heading select
     EXPECT_EQ(ott.HDSLCT, 1);
-    EXPECT_EQ(ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
     handle_simkey('%');  // NAV 1 takes over from heading select
     EXPECT_EQ(ott.HDSLCT, 0);
     EXPECT_EQ(ott.NAV[0], 1);

@@ -168,18 +168,22 @@ TEST_F(panel_update, levers_return_their_setting_within_the_travel)
     EXPECT_EQ(ins.swee, 460);
 }
 
-TEST_F(panel_update, crash_explains_ice_and_vacuum_and_restarts_on_the_runway)
+TEST_F(panel_update, crash_explains_ice_and_vacuum_and_chooses_the_runway)
 {
     msc.ice = 0.5f;
     rel.vacuum = 0;
     msc.typestart = TYPESTART_FINAL;
-    pln.gearEQ = 1;  // so that the runway start stands on its wheels
+    flt.x = 1234.0;
+    flt.vz = -15.0;
     int before = headless_alert_count(), crashes = crash_count();
     bendmetal(0);
     EXPECT_EQ(crash_count(), crashes + 1);
     EXPECT_EQ(headless_alert_count(), before + 2);
     EXPECT_STREQ(headless_last_alert(0), "Your vacuum system had failed before impact.");
+    // The next start is on the runway; the display itself leaves the flight to the flight step.
     EXPECT_EQ(msc.typestart, TYPESTART_RUNWAY);
+    EXPECT_EQ(flt.x, 1234.0);
+    EXPECT_EQ(flt.vz, -15.0);
     // The windscreen cracks are drawn across the outside view.
     int cracked = 0;
     for (int r = 5; r <= 230; r++)

@@ -75,6 +75,36 @@ TEST_F(systems_model, flap_and_slat_travel)
     EXPECT_EQ(flt.flap, 30);
 }
 
+TEST_F(systems_model, precipitation_level_around_the_aircraft)
+{
+    // Storm cells of 100 m: the region spans 601 x 401 cells from (0, 0).
+    planex[0][0] = planey[0][0] = 0.0f;
+    planex[GRID_I - 1][GRID_J - 1] = 60100.0f;
+    planey[GRID_I - 1][GRID_J - 1] = 40100.0f;
+    for (auto& column : atm.wxr)
+        for (float& w : column) w = 0.0f;
+    atm.wxr[100][200] = 1.0f;
+    atm.wxr[102][198] = 0.5f;
+    atm.wxr[103][200] = 1.0f;  // three cells east: outside the 5 x 5 block
+    atm.wxr[0][0] = 1.0f;
+    atm.rain_tstm = 3.0f;
+    struct row { double x, y; int above_tops; float level; };
+    const row rows[] = {
+        {10050.0, 20050.0, 0, (2.0f * 1.0f + 2.0f * 0.5f) / 25.0f},
+        {10050.0, 20050.0, 1, 0.0f},            // above the cloud tops
+        {50.0, 50.0, 0, 2.0f / 25.0f},          // the grid's corner: cells beyond are dry
+        {-500.0, 50.0, 0, 0.0f},                // outside the region
+    };
+    for (size_t i = 0; i < std::size(rows); i++) {
+        SCOPED_TRACE(i);
+        flt.x = rows[i].x;
+        flt.y = rows[i].y;
+        scn.abovetops = rows[i].above_tops;
+        mod_evt();
+        EXPECT_NEAR(atm.level, rows[i].level, 1e-6f);
+    }
+}
+
 TEST_F(systems_model, gear_follows_the_handle_after_its_transit)
 {
     pln.retractEQ = 1;

@@ -262,6 +262,12 @@ TEST_F(batch_flight, weather_and_failures_act)
     EXPECT_NE(run("--clouds low"), 0);
 }
 
+TEST_F(batch_flight, a_batch_flight_looks_for_no_joystick)
+{
+    ASSERT_EQ(run("--seconds 0.5"), 0) << read("err.txt");
+    EXPECT_EQ(read("err.txt"), "");
+}
+
 TEST_F(batch_flight, bad_controls_file_is_refused)
 {
     std::string controls = write("bad.txt", "0 throttle=1\n10 flaps=2\n");

@@ -75,11 +75,11 @@ TEST_F(menu_bar, mnemonics_separators_and_columns)
 
 TEST_F(menu_bar, commands_without_their_windows_are_greyed)
 {
-    for (int id : {203, 204, 309, 310, 314, 401, 422, 501, 503, 506, 701}) {
+    for (int id : {203, 204, 309, 310, 313, 314, 322, 325, 401, 422, 501, 503, 506, 507, 508, 701}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(find(id / 100, id).grayed, 1);
     }
-    for (int id : {201, 206, 313, 318, 322, 323, 325, 507, 508, 601, 631, 703, 705, 711, 801}) {
+    for (int id : {201, 206, 318, 323, 601, 631, 703, 705, 711, 801}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(find(id / 100, id).grayed, 0);
     }

@@ -142,11 +142,12 @@ TEST_F(menu_commands, exit_saves_the_preferences_and_ends_the_output)
     EXPECT_EQ(out, "\n\nend simulation.");
 }
 
-TEST_F(menu_commands, exit_before_any_location_writes_no_preferences)
+TEST_F(menu_commands, exit_before_any_location_writes_no_preferences_and_no_end)
 {
     env.apt_list_max = -999;
     exit_lines(handlemenu, 206);
     EXPECT_EQ(read_file(prefs_path), "");
+    EXPECT_EQ(read_file(std::string(dir) + "Sylvair.out"), "");
 }
 
 TEST_F(menu_commands, reset_preferences_spoils_them_and_ends_with_the_message)
@@ -266,6 +267,19 @@ TEST_F(menu_commands, airport_chart_titles_its_window)
     EXPECT_EQ(msc.map_type, 999);
     EXPECT_EQ(msc.plate_index, apt_to_index[1]);
     EXPECT_STREQ(mnw.windowname[26], "Thermal (KTRM)");
+}
+
+TEST_F(menu_commands, reset_flight_path_forgets_the_track)
+{
+    int reset = OUTPUT_AIRPORT_BASE + 2 + env.apt_list_max;
+    EXPECT_EQ(find(MENU_OUTPUT, reset).grayed, 0);
+    pat.cntr_record = 5;
+    pat.inited[5] = 1;
+    pat.xyztpp[5][0] = 100.0f;
+    handlemenu(reset);
+    EXPECT_EQ(pat.cntr_record, 0);
+    EXPECT_EQ(pat.inited[5], 0);
+    EXPECT_EQ(pat.xyztpp[5][0], 0.0f);
 }
 
 TEST_F(menu_commands, a_cancelled_aircraft_dialog_keeps_the_aircraft)

@@ -2,6 +2,7 @@
 // mouse state, closing windows and quitting, all through the headless message queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -10,7 +11,12 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/flight_init.h"
+#include "flightmodel/flight_step.h"
+#include "flightmodel/ground_contact.h"
 #include "flightmodel/test_aircraft.h"
+#include "output/output_state.h"
+#include "panel/crash_display.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -124,12 +130,112 @@ TEST_F(window_events, view_keys_and_the_replay_view)
     EXPECT_EQ(ott.HDSLCT, 0);
 }
 
-TEST_F(window_events, shift_1_is_heading_select)
+TEST_F(window_events, replay_camera_keys_fly_orbit_and_jump_along_the_track)
 {
-    ott.NAV[0] = ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 1;
-    key('1', KEYMOD_SHIFT);
-    EXPECT_EQ(ott.HDSLCT, 1);
-    EXPECT_EQ(ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
+    set.view_type = 999;
+    msc.prd = 0.1f;
+    msc.x_view = msc.y_view = msc.z_view = 0.0f;
+    scn.psi180rad = 0.5f * 3.14159265f;  // looking east, 30 degrees up
+    scn.the180rad = 0.5235988f;
+    struct step { char key; int held; float x, y, z; };
+    const step steps[] = {
+        {'i', 0, 86.6f, 0.0f, 50.0f},     // forward along the view, 100 m
+        {'K', 0, 0.0f, 0.0f, 0.0f},       // back
+        {'j', 0, 0.0f, 100.0f, 0.0f},     // left of east is north
+        {'L', 0, 0.0f, 0.0f, 0.0f},
+        {'I', 1, 173.2f, 0.0f, 100.0f},   // with the button held: 2000 m/s for one period
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.key);
+        msc.mousedown = s.held;
+        handle_simkey(s.key);
+        EXPECT_NEAR(msc.x_view, s.x, 0.05f);
+        EXPECT_NEAR(msc.y_view, s.y, 0.05f);
+        EXPECT_NEAR(msc.z_view, s.z, 0.05f);
+    }
+    msc.mousedown = 0;
+
+    // Orbit around the track's centroid at its radius.
+    pat.centroid_x = 1000.0f;
+    pat.centroid_y = 2000.0f;
+    pat.circ_rad = 5000.0f;
+    handle_simkey('c');
+    float psi = 0.5f * 3.14159265f + 0.05f;
+    EXPECT_NEAR(scn.psi180rad, psi, 1e-5f);
+    EXPECT_NEAR(msc.x_view, 1000.0f - 5000.0f * std::sin(psi), 0.05f);
+    EXPECT_NEAR(msc.y_view, 2000.0f - 5000.0f * std::cos(psi), 0.05f);
+
+    // Jumps land on recorded points only, wrapping round the ring; the camera sits behind.
+    pat.cntr_replay = 0;
+    pat.inited[3] = pat.inited[7] = 1;
+    pat.xyztpp[7][0] = 500.0f;
+    pat.xyztpp[7][2] = 300.0f;
+    pat.xyztpp[7][4] = 0.0f;  // heading north, level
+    handle_simkey('f');
+    EXPECT_EQ(pat.cntr_replay, 3);
+    handle_simkey('F');
+    EXPECT_EQ(pat.cntr_replay, 7);
+    float d = 20.0f * std::max(pln.semilen[4], pln.semilen[6]);
+    float c3 = std::cos(3.0f * con.degtorad), s3 = std::sin(3.0f * con.degtorad);
+    EXPECT_NEAR(msc.x_view, 500.0f + d * c3 * std::sin(15.0f * con.degtorad), 0.05f);
+    EXPECT_NEAR(msc.y_view, -d * c3 * std::cos(15.0f * con.degtorad), 0.05f);
+    EXPECT_NEAR(msc.z_view, 300.0f + d * s3, 0.05f);
+    EXPECT_NEAR(scn.psi180rad, -con.degtorad, 1e-6f);
+    handle_simkey('F');  // 4 at a time from 7 comes round to 3
+    EXPECT_EQ(pat.cntr_replay, 3);
+    pat.inited[3] = pat.inited[7] = 0;
+    handle_simkey('f');  // nothing recorded: the camera stays
+    EXPECT_EQ(pat.cntr_replay, 3);
+}
+
+TEST_F(window_events, shift_1_disconnects_the_autopilot)
+{
+    // Heading select goes off with the rest, from any mode and from none.
+    for (int from_none = 0; from_none < 2; from_none++) {
+        SCOPED_TRACE(from_none);
+        int on = !from_none;
+        ott.HDSLCT = ott.NAV[0] = ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = on;
+        key('1', KEYMOD_SHIFT);
+        EXPECT_EQ(ott.HDSLCT + ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
+    }
+}
+
+TEST_F(window_events, keys_of_greyed_commands_open_nothing)
+{
+    key('d', 0);  // the low enroute chart
+    EXPECT_EQ(mnw.up[3], 0);
+    EXPECT_EQ(winsup(), 0);
+}
+
+TEST_F(window_events, a_crash_starts_the_next_flight_on_the_runway_once_the_step_is_over)
+{
+    msc.prd = 0.05f;
+    pln.gearEQ = 1;  // stiff wheels under the centre of gravity, so that it can start on the runway
+    pln.h_eqlbm = 1.0f;
+    pln.ngearcon = pln.mgearcon = 50000.0f;
+    pln.ngeardmp = pln.mgeardmp = 5000.0f;
+    pln.m_max = 1200.0f;  // the wheels take up to five times the greatest weight
+    msc.typestart = TYPESTART_RUNWAY;
+    set_fltvars(START_CHOSEN);
+    double x0 = flt.x, y0 = flt.y, vx0 = flt.vx, vy0 = flt.vy, vz0 = flt.vz;
+    msc.typestart = TYPESTART_FINAL;  // as if this flight had begun on final
+    flt.x += 200.0;
+    float ground;
+    int i, j, t;
+    find_local_h(static_cast<float>(flt.x), static_cast<float>(flt.y), ground, i, j, t);
+    flt.z = flt.h = ground - 0.3f;
+    on_water[i][j][0] = on_water[i][j][1] = 0;  // dry land under the wheels
+    flt.vz = flt.vu = -15.0f;  // onto the ground at 3000 ft/min
+    int crashes = crash_count();
+    deg2integ();
+    EXPECT_EQ(crash_count(), crashes + 1);
+    EXPECT_EQ(msc.typestart, TYPESTART_RUNWAY);
+    // The new flight stands where a runway start puts it, untouched by the crash's forces.
+    EXPECT_EQ(flt.x, x0);
+    EXPECT_EQ(flt.y, y0);
+    EXPECT_EQ(flt.vx, vx0);
+    EXPECT_EQ(flt.vy, vy0);
+    EXPECT_EQ(flt.vz, vz0);
 }
 
 TEST_F(window_events, space_launches_an_armed_catapult_then_opens_atc)
