@@ -215,7 +215,9 @@ void trainer()
     const rotor prop = {0, 2, 60, 2700, 110, 18.5f, 18.5f, 0.965f, 0.15f, 0.08f, 4, 0, 1};
     propeller(0, blade, prop, 0.1f, 0.0f, 0.0f);
     // Area 16.2 m^2 over an 11.0 m span: the constant-chord inner panel folded into the taper.
-    pair(4, wing, 5.5f, 1.65f, 1.29f, 2.01f, 0.0f, 0.75f, 0, 2, 6, 1.5f, -1.5f);
+    // Dihedral 5: the real wing's 2 plus the high wing's own roll with sideslip, which the element
+    // model has no term for (without it the spiral mode diverges quickly).
+    pair(4, wing, 5.5f, 1.65f, 1.29f, 2.01f, 0.0f, 0.75f, 0, 5, 6, 1.5f, -1.5f);
     mark(pln.flap, 4, 0, 2);
     mark(pln.ailn, 4, 4, 5);
     pair(8, tail, 1.725f, 1.40f, 0.76f, 6.30f, 0.0f, 0.20f, 0, 0, 3, -2.0f, -2.0f);

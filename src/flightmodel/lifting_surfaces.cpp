@@ -116,6 +116,21 @@ static void add_control(int s, int kind, float crat, float def, int induces, flo
     if (induces) dalpha += induce_alpha(l, s);
 }
 
+// Share of the slipstream's swirl that a wing root or tailplane in it straightens.
+constexpr float SWIRL_STRAIGHTENED = 0.35f;
+
+// Upward flow (m/s) that the swirl of propeller i's slipstream gives a wing element left of its
+// axis; an element right of it gets the same downward. The slipstream carries the engine torque
+// as swirl (angular momentum flux = torque, at two thirds of the blade length), turning with the
+// propeller; a wing root or tailplane that straightens it takes that share of the torque back as a roll the
+// other way, as a real single's wing does (otherwise the bare torque rolls it at full power).
+static float swirl_up_left(int i, float dv)
+{
+    float mass_flow = atm.rho * pln.discarea[i] * fltmax2(flt.av + dv, 5.0f);
+    float vt = flt.trq[i] / (mass_flow * 0.667f * pln.semilen[i]);
+    return SWIRL_STRAIGHTENED * static_cast<float>(pln.propdir[i]) * vt;
+}
+
 // One element of lifting surface s: flow, controls, force; returns its lift coefficient.
 static float lifting_element(int s, int e)
 {
@@ -151,6 +166,7 @@ static float lifting_element(int s, int e)
             float f = wash_share(dir, pln.lo_washdir[s][i], pln.max_washdir[s][i], pln.hi_washdir[s][i]);
             u += cv * f * dv;
             w -= sv * f * dv;
+            if (!pln.is_heli) w += (y < pln.yarm[i] ? f : -f) * swirl_up_left(i, dv);
         }
     }
 

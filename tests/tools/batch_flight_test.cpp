@@ -16,7 +16,7 @@ namespace sylvair {
 namespace {
 
 struct trace_row {
-    double t, h_ft, vind, vs, pitch, hdg, mag_hdg;
+    double t, h_ft, vind, vs, pitch, roll, hdg, mag_hdg;
     int on_ground, crashed;
 };
 
@@ -66,7 +66,7 @@ protected:
             trace_row r{};
             double skip;
             int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf",
-                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &skip, &r.hdg,
+                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &r.roll, &r.hdg,
                                 &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed, &r.mag_hdg);
             EXPECT_EQ(n, 21) << line;
             // The compass heading is the true one less the east variation (14 degrees here).
@@ -148,6 +148,37 @@ TEST_F(batch_flight, trainer_flies_level_faster_with_more_power)
     }
     EXPECT_GT(ias[1], ias[0] + 5.0);
     EXPECT_GT(ias[2], ias[1] + 3.0);
+}
+
+// Hands off in roll and yaw (the elevator holds the speed): in cruise the trainer keeps its wings
+// within 15 degrees of level for 20 s, and in a full-power climb it turns, if at all, slowly to
+// the left, as a single whose propeller turns clockwise seen from behind does. The bare engine
+// torque, with nothing of it given back by the slipstream over the wing, rolled it left into a
+// spiral within 30 s; the speed-dependent torque trim then rolled it right in a dive.
+TEST_F(batch_flight, trainer_hands_off_in_roll_keeps_its_wings_near_level)
+{
+    struct {
+        const char *throttle, *ias;
+        double seconds;
+    } cases[] = {{"0.6", "100", 20}, {"1", "75", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.throttle);
+        std::string controls = write("hands_off.txt", (std::string("0 throttle=") + c.throttle + " hold-ias=" + c.ias +
+                                                       " aileron=0 rudder=0\n").c_str());
+        std::string trace = std::string(dir) + "hands_off.csv";
+        ASSERT_EQ(run(std::string("--start air --alt 5000 --clouds clear --speed ") + c.ias + " --controls '" +
+                      controls + "' --seconds " + std::to_string(c.seconds) + " --trace '" + trace + "'"),
+                  0)
+            << read("err.txt");
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_GT(rows.size(), 300u);
+        for (const trace_row& r : rows) {
+            ASSERT_LE(std::fabs(r.roll), 15.0) << r.t;
+        }
+        if (c.throttle[0] == '1') {
+            EXPECT_LE(std::remainder(rows.back().hdg - rows.front().hdg, 360.0), 0.5);
+        }
+    }
 }
 
 TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
