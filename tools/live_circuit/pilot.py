@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Flies one left-hand circuit in the running simulator the way a user does: the stick through
-the mouse (mouse flying on), throttle, flaps and brakes through the keys. The pilot reads the
-flight state from the process memory (symbols from nm, field offsets from state_offsets) and
-takes a screenshot of the X display at each phase.
+the mouse (mouse flying on), throttle, flaps and brakes through the keys. From lift-off to 700 ft
+the mouse stays centred left-right, as a newcomer holds it, and the largest bank is reported.
+The pilot reads the flight state from the process memory (symbols from nm, field offsets from
+state_offsets) and takes a screenshot of the X display at each phase.
 
 usage: pilot.py PID WINDOW BINARY OFFSETS_FILE OUTDIR
 """
@@ -146,6 +147,7 @@ log.write('t,phase,along_m,right_m,h_ft,agl_ft,ias_kt,vs_fpm,pitch,roll,hdg,thro
 phase = 'takeoff'
 throttle_target, last_throttle_key, flaps_set, last_flap_key = 1.0, 0.0, 0, 0.0
 braked, touchdown, taken = False, None, set()
+hands_off_bank = 0.0  # deg, the largest bank of the climb flown with the mouse centred in roll
 key('b')  # parking brake off
 t0 = last = time.monotonic()
 last_row = -1
@@ -171,14 +173,17 @@ while True:
             elevator = elevator_for_pitch(9.0, s, dt)
         if s['onsurface']:
             aileron = lim(0.02 * wrap(heading - s['psi']), -0.3, 0.3)  # nose-wheel steering
-        bank = bank_for_heading(heading, s)
+        else:
+            aileron = 0.0  # as a newcomer: the mouse centred left-right from lift-off
+            hands_off_bank = max(hands_off_bank, abs(s['phi180']))
         once('1_takeoff_roll', s['vind'] > 40)
         if not s['onsurface'] and height > 50:
             phase = 'climb'
             shot('2_liftoff')
     elif phase == 'climb':
         elevator = elevator_for_pitch(pitch_for_speed(75, s, dt), s, dt)
-        bank = bank_for_heading(runway - lim(0.05 * right, -20, 20), s)
+        aileron = 0.0  # the full-power climb flown with the mouse centred in roll
+        hands_off_bank = max(hands_off_bank, abs(s['phi180']))
         once('3_climb', height > 400)
         if height > 700:
             phase = 'crosswind'
@@ -262,4 +267,5 @@ while True:
 time.sleep(1)
 print('touchdown: t %.0f s, %.0f m past the start point, %.1f m right of the centreline, %.0f ft/min, %.1f kt, pitch %.1f'
       % touchdown)
+print('largest bank from lift-off to 700 ft with the mouse centred in roll: %.1f deg' % hands_off_bank)
 print('screenshots:', ' '.join(shots))
