@@ -155,19 +155,39 @@ static void tune_adf()
     }
 }
 
-// The GPS waypoint's position; a newly chosen waypoint locks the course to it.
+int gps_letter_code(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0' + 1;
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 11;
+    if (c >= 'a' && c <= 'z') return c - 'a' + 11;
+    return 0;
+}
+
+// 1 when k indexes an entry of the GPS waypoint kind: an airport of type 1, or a navaid of the
+// mode's kind.
+static int gps_entry(int k)
+{
+    if (nav.gps_index_mode == 1) return k >= 0 && k <= env.aptmax && k < APT_DIM && apt_type[k] == 1;
+    return k >= 0 && k <= last_navaid() && nav_type[k] == nav.gps_index_mode;
+}
+
+// The GPS waypoint's position; a newly chosen waypoint locks the course to it. A stored index
+// that names no waypoint of its kind (another database) moves to the first one there is.
 static void tune_gps()
 {
-    int k = nav.gps_index;
-    if (nav.gps_index_mode == 1) {
-        if (k < 0 || k > env.aptmax || k >= APT_DIM) return;
-        nav.gps_lat = apt_lat[k][0];
-        nav.gps_lon = apt_lon[k][0];
-    } else {
-        if (k < 0 || k > last_navaid()) return;
-        nav.gps_lat = nav_lat[k];
-        nav.gps_lon = nav_lon[k];
+    if (!gps_entry(nav.gps_index)) {
+        int last = nav.gps_index_mode == 1 ? intlim(env.aptmax, -1, APT_DIM - 1) : last_navaid();
+        int k = 0;
+        while (k <= last && !gps_entry(k)) k++;
+        if (k > last) return;
+        nav.gps_index = k;
+        const char* id = nav.gps_index_mode == 1 ? apt_id[k] : nav_id[k];
+        for (int c = 0; c < 4; c++) nav.gps_id[c] = gps_letter_code(id[c]);
+        ins.lock_GPS = ins.tickle_gps = 1;
     }
+    int k = nav.gps_index;
+    nav.gps_lat = nav.gps_index_mode == 1 ? apt_lat[k][0] : nav_lat[k];
+    nav.gps_lon = nav.gps_index_mode == 1 ? apt_lon[k][0] : nav_lon[k];
     if (!ins.lock_GPS) return;
     get_gps_data(&nav.gps_crs, &nav.gps_dis);
     nav.gps_lock_crs = nav.gps_crs;

@@ -42,6 +42,8 @@ void setnav(int receiver);
 int check_nav(int n, int f1, int f2, float* best, float range);
 // True course (deg 0..360) and horizontal distance (m) from the aircraft to the GPS waypoint.
 void get_gps_data(float* crs, float* dis);
+// The GPS identifier code of a character: 0 blank, 1..10 the digits, 11..36 the letters.
+int gps_letter_code(char c);
 // The once-a-second radio step: every sixth call re-tunes the receivers the panel has.
 void tune_radios();
 // Re-tunes every receiver the panel has now (a new flight, a new frequency from a script).

@@ -188,56 +188,12 @@ void update_RMI()
 
 // GPS receiver -----------------------------------------------------------------------------------
 
-static int gps_old_d = NEVER, gps_old_crs = NEVER, gps_old_dis = NEVER, gps_old_spd = NEVER, gps_old_min = NEVER;
-
-// The course-deviation needle at pixel offset d (positive left of centre) and the scale marks.
-static void plot_GPS_cdi(int d, int col)
-{
-    MACIBM_fillrect(col, osrad + 584 - d, 321, 3, 5, 0);
-    for (int c : {560, 585, 610}) MACIBM_line(PCOL_GREEN, osrad + c, 318, osrad + c, 328, 0);
-}
-
-void update_GPS()
-{
-    int redraw = ins.tickle_all || ins.tickle_gps;
-    ins.tickle_gps = 0;
-    int d = intlim(round(-nav.hdef[0] * 3.0f), -25, 25);
-    if (d != gps_old_d || redraw) {
-        if (gps_old_d != NEVER) plot_GPS_cdi(gps_old_d, PCOL_BLACK);
-        plot_GPS_cdi(d, PCOL_GREEN);
-        gps_old_d = d;
-    }
-    // Magnetic course = true course - east variation.
-    int crs = wrap360(round(nav.gps_crs - static_cast<float>(env.mvar)));
-    if (crs != gps_old_crs || redraw) intnum(osrad + 530, 320, crs, 3, PCOL_GREEN, 3, 1, 1);
-    gps_old_crs = crs;
-    float nm = nav.gps_dis * con.mtrstonm;
-    int dis = intlim(round(fltlim(nm, 0.0f, 9999.0f)), 0, 9999);
-    if (dis != gps_old_dis || redraw) intnum(osrad + 499, 335, dis, 4, PCOL_GREEN, 3, 1, 1);
-    gps_old_dis = dis;
-    int spd = intlim(round(fltlim(flt.v * con.msctokts, 0.0f, 9999.0f)), 0, 9999);
-    if (spd != gps_old_spd || redraw) intnum(osrad + 540, 335, spd, 4, PCOL_GREEN, 3, 1, 1);
-    gps_old_spd = spd;
-    float minutes = flt.v > 0.1f ? nav.gps_dis / (flt.v * 60.0f) : 9999.0f;
-    int mins = intlim(round(fltlim(minutes, 0.0f, 9999.0f)), 0, 9999);
-    if (mins != gps_old_min || redraw) intnum(osrad + 580, 335, mins, 3, PCOL_GREEN, 3, 1, 1);
-    gps_old_min = mins;
-}
-
 // The identifier letter of a GPS code: 0 blank, 1..10 digits, 11..36 letters.
 static char gps_char(int code)
 {
     if (code >= 1 && code <= 10) return static_cast<char>('0' + code - 1);
     if (code >= 11 && code <= 36) return static_cast<char>('A' + code - 11);
     return ' ';
-}
-
-static int gps_code(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0' + 1;
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 11;
-    if (c >= 'a' && c <= 'z') return c - 'a' + 11;
-    return 0;
 }
 
 // The name and identifier of the GPS waypoint, if its index is valid.
@@ -271,6 +227,43 @@ static void gps_waypoint_line()
     MACIBM_drstring(PCOL_GREEN, osrad + 499, 312, text, FONT_OWN);
     MACIBM_fillrect(PCOL_BLACK, osrad + 499, 320, 26, 8, 0);
     MACIBM_drstring(PCOL_GREEN, osrad + 499, 327, letters, FONT_OWN);
+}
+
+static int gps_old_d = NEVER, gps_old_crs = NEVER, gps_old_dis = NEVER, gps_old_spd = NEVER, gps_old_min = NEVER;
+
+// The course-deviation needle at pixel offset d (positive left of centre) and the scale marks.
+static void plot_GPS_cdi(int d, int col)
+{
+    MACIBM_fillrect(col, osrad + 584 - d, 321, 3, 5, 0);
+    for (int c : {560, 585, 610}) MACIBM_line(PCOL_GREEN, osrad + c, 318, osrad + c, 328, 0);
+}
+
+void update_GPS()
+{
+    int redraw = ins.tickle_all || ins.tickle_gps;
+    if (ins.tickle_gps && !ins.tickle_all) gps_waypoint_line();
+    ins.tickle_gps = 0;
+    int d = intlim(round(-nav.hdef[0] * 3.0f), -25, 25);
+    if (d != gps_old_d || redraw) {
+        if (gps_old_d != NEVER) plot_GPS_cdi(gps_old_d, PCOL_BLACK);
+        plot_GPS_cdi(d, PCOL_GREEN);
+        gps_old_d = d;
+    }
+    // Magnetic course = true course - east variation.
+    int crs = wrap360(round(nav.gps_crs - static_cast<float>(env.mvar)));
+    if (crs != gps_old_crs || redraw) intnum(osrad + 530, 320, crs, 3, PCOL_GREEN, 3, 1, 1);
+    gps_old_crs = crs;
+    float nm = nav.gps_dis * con.mtrstonm;
+    int dis = intlim(round(fltlim(nm, 0.0f, 9999.0f)), 0, 9999);
+    if (dis != gps_old_dis || redraw) intnum(osrad + 499, 335, dis, 4, PCOL_GREEN, 3, 1, 1);
+    gps_old_dis = dis;
+    int spd = intlim(round(fltlim(flt.v * con.msctokts, 0.0f, 9999.0f)), 0, 9999);
+    if (spd != gps_old_spd || redraw) intnum(osrad + 540, 335, spd, 4, PCOL_GREEN, 3, 1, 1);
+    gps_old_spd = spd;
+    float minutes = flt.v > 0.1f ? nav.gps_dis / (flt.v * 60.0f) : 9999.0f;
+    int mins = intlim(round(fltlim(minutes, 0.0f, 9999.0f)), 0, 9999);
+    if (mins != gps_old_min || redraw) intnum(osrad + 580, 335, mins, 3, PCOL_GREEN, 3, 1, 1);
+    gps_old_min = mins;
 }
 
 // Radar altimeter --------------------------------------------------------------------------------
@@ -512,7 +505,7 @@ static void gps_buttons(int x, int y)
             ins.lock_GPS = 1;
         }
     } else if (gps_waypoint(&name, &id)) {
-        for (int k = 0; k < 4; k++) nav.gps_id[k] = gps_code(id[k]);
+        for (int k = 0; k < 4; k++) nav.gps_id[k] = gps_letter_code(id[k]);
     }
     last_of_kind() = nav.gps_index;
     plotnavfrq(RX_GPS);

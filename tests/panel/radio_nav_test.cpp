@@ -373,6 +373,26 @@ TEST_F(radio_test, gps_locks_the_course_and_shows_cross_track)
     EXPECT_NEAR(nav.hdef[0], -0.5f * 15.0f / 57.3f * 4.0f, 0.02f);
 }
 
+TEST_F(radio_test, gps_index_of_another_database_moves_to_the_first_waypoint)
+{
+    pln.supptype = 4;
+    env.aptmax = 2;
+    apt_type[0] = 2;  // not a waypoint kind
+    apt_type[1] = apt_type[2] = 1;
+    apt_lat[1][0] = 34.1f;
+    apt_lon[1][0] = -117.2f;
+    std::memcpy(apt_id[1], "KSBD", 5);
+    nav.gps_index_mode = 1;
+    nav.gps_index = 1600;  // the factory index of a bigger database
+    place(34.0f, -117.2f, 500.0f, 0.0f);
+    tune_all_radios();
+    EXPECT_EQ(nav.gps_index, 1);
+    EXPECT_EQ(nav.gps_id[0], 11 + 'K' - 'A');
+    EXPECT_EQ(nav.gps_id[3], 11 + 'D' - 'A');
+    EXPECT_NEAR(nav.gps_lock_crs, 0.0f, 0.01f);  // locked on the new waypoint, due north
+    EXPECT_NEAR(nav.gps_dis * con.mtrstonm, 6.0f, 0.01f);
+}
+
 TEST_F(radio_test, tuning_steps_wrap_at_the_band_edges)
 {
     struct row {

@@ -519,7 +519,6 @@ void radio_stack()
     for (int k = 0; k < 5; k++) text_c(LABEL, 60 + 20 * k, 1, audio[k], FONT_OWN);
     text(LABEL, 4, 16, "AUDIO", FONT_OWN);  // under the marker lights
     well(11, 30, 96, 12);
-    text(GREY6, 4, 45, "NM", FONT_OWN);
     static const int row_top[2] = {57, 106};
     static const char* const names[2][2] = {{"COM 1", "NAV 1"}, {"COM 2", "NAV 2"}};
     for (int r = 0; r < 2; r++) {
@@ -575,17 +574,23 @@ void radio_stack()
 
 void gps_receiver()
 {
+    // The display on the left; the waypoint kind buttons down the right edge, the scroll knob
+    // and the identifier-letter button under the display.
     begin(154, 77, GREY1);
     bevel(0, 0, 154, 77, 1);
-    well(6, 5, 142, 46);
-    static const char* const keys[4] = {"APT", "VOR", "NDB", "ID"};
-    for (int k = 0; k < 4; k++) {
-        int x = 6 + 36 * k;
-        rect(GREY4, x, 56, 32, 16);
-        bevel(x, 56, 32, 16, 1);
-        text_c(LABEL, x + 16, 61, keys[k], FONT_OWN);
+    well(6, 5, 122, 46);
+    static const char* const kinds[3] = {"APT", "VOR", "NDB"};
+    for (int k = 0; k < 3; k++) {
+        rect(GREY4, 131, 9 + 22 * k, 20, 21);
+        bevel(131, 9 + 22 * k, 20, 21, 1);
+        text_c(LABEL, 141, 16 + 22 * k, kinds[k], FONT_OWN);
     }
-    text(GREEN_DIM, 120, 43, "GPS", FONT_OWN);
+    knob(56, 65, 9);
+    text(GREY6, 6, 61, "WPT", FONT_OWN);
+    rect(GREY4, 103, 55, 20, 20);
+    bevel(103, 55, 20, 20, 1);
+    text_c(LABEL, 113, 62, "ID", FONT_OWN);
+    text(GREEN_DIM, 72, 61, "GPS", FONT_OWN);
     finish(199);
 }
 
