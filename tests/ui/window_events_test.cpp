@@ -17,6 +17,7 @@
 #include "flightmodel/test_aircraft.h"
 #include "output/output_state.h"
 #include "panel/crash_display.h"
+#include "panel/panel_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -236,6 +237,30 @@ TEST_F(window_events, a_crash_starts_the_next_flight_on_the_runway_once_the_step
     EXPECT_EQ(flt.vx, vx0);
     EXPECT_EQ(flt.vy, vy0);
     EXPECT_EQ(flt.vz, vz0);
+}
+
+// Capital letters tune the radios; the upper row's keys act only beside a VOR indicator or RMI.
+TEST_F(window_events, capital_letters_tune_the_radio_stack)
+{
+    nav.nf[1] = 117;
+    nav.nf100[1] = 0;
+    nav.adf3 = 9;
+    nav.tran4 = 0;
+    key('h', KEYMOD_SHIFT);  // H: NAV 2 megahertz up, wrapping
+    key('j', KEYMOD_SHIFT);  // J: NAV 2 fraction down, wrapping
+    key('/', KEYMOD_SHIFT);  // ?: third ADF digit up
+    key(',', KEYMOD_SHIFT);  // <: fourth transponder digit up
+    EXPECT_EQ(nav.nf[1], 108);
+    EXPECT_EQ(nav.nf100[1], 95);
+    EXPECT_EQ(nav.adf3, 0);
+    EXPECT_EQ(nav.tran4, 1);
+    nav.nf[0] = 110;
+    pln.supptype = 4;  // a GPS in place of the upper row
+    key('y', KEYMOD_SHIFT);
+    EXPECT_EQ(nav.nf[0], 110);
+    pln.supptype = 1;
+    key('y', KEYMOD_SHIFT);
+    EXPECT_EQ(nav.nf[0], 111);
 }
 
 TEST_F(window_events, space_launches_an_armed_catapult_then_opens_atc)
