@@ -128,8 +128,10 @@ void change_colors_for_time(int index, float* r, float* g, float* b)
             *g *= 0.1f;
             *b *= 0.1f;
         } else if (pln.paneltype == 1) {
-            // Red cockpit lighting: every colour becomes red of its brightest component.
-            *r = m;
+            // Red cockpit lighting: every colour becomes red of its own lightness, so that colours
+            // of one brightest component but different hues (the attitude indicator's blue sky
+            // and brown ground, red lettering on yellow) stay apart; a red keeps at least half.
+            *r = fltmax2(0.299f * *r + 0.587f * *g + 0.114f * *b, 0.5f * *r);
             *g = 0.0f;
             *b = 0.0f;
         } else if (pln.paneltype == 2) {

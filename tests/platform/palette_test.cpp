@@ -2,6 +2,7 @@
 // amplification, the terrain haze table, the three regimes, and bitmap resources.
 #include "platform/palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +46,7 @@ TEST_F(palette, time_of_day_and_cockpit_lights)
         {3, 0, 1, 153, 153, 92},   // x 0.6
         {3, 1, 1, 252, 179, 107},  // red kept, green and blue x 0.7
         {4, 0, 1, 26, 26, 15},     // failed lights: a tenth
-        {4, 1, 1, 252, 0, 0},      // red lighting of the brightest component
+        {4, 1, 1, 243, 0, 0},      // red lighting of its lightness
         {4, 1, 2, 204, 153, 92},   // warm dimming
         {4, 1, 3, 252, 252, 153},  // other panels unchanged
     };
@@ -59,6 +60,31 @@ TEST_F(palette, time_of_day_and_cockpit_lights)
         EXPECT_EQ(green(37), c.g);
         EXPECT_EQ(blue(37), c.b);
         EXPECT_EQ(red(55), 255);  // never dimmed
+    }
+}
+
+// Under the red cockpit lighting of a night flight, what is drawn over something else stays
+// readable: lightness, not the brightest component, sets each red (that made the attitude
+// indicator's sky and ground two nearly equal reds, and red "brakes" on yellow unreadable).
+TEST_F(palette, night_red_lighting_keeps_what_is_drawn_over_apart)
+{
+    scn.time = 4;
+    rel.clights = 1;
+    pln.paneltype = 1;
+    set_xsys_colors();
+    struct { int front, back; } pairs[] = {
+        {40, 42},  // attitude sky against ground
+        {19, 17},  // "brakes" set: red on yellow
+        {27, 11},  // "brakes" released: grey on black
+        {12, 11},  // green read-outs on black
+        {33, 24},  // white needles and lettering on a dark grey face
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.front);
+        EXPECT_EQ(green(p.front), 0);
+        int lo = std::min(red(p.front), red(p.back)), hi = std::max(red(p.front), red(p.back));
+        EXPECT_GE(hi, 1.8 * lo) << red(p.front) << " on " << red(p.back);
+        EXPECT_GE(hi - lo, 40);
     }
 }
 
