@@ -50,6 +50,7 @@ struct batch_options {
     int render;
     long view, time_of_day;
     double vis_nm;
+    double final_nm, path_offset_ft, zoom;
     // Which options were given, so that the ones no part of the program reads yet are named.
     char given[32][24];
     int given_count;
@@ -72,6 +73,8 @@ static const option_row option_table[] = {
     {"--airport", ARG_TEXT, OPT(airport), 0, 0, 1},
     {"--runway", ARG_INT, OPT(runway), 0, 5, 1},
     {"--start", ARG_TEXT, OPT(start), 0, 0, 1},
+    {"--final", ARG_NUMBER, OPT(final_nm), 0.1, 30, 1},
+    {"--path-offset", ARG_NUMBER, OPT(path_offset_ft), -5000, 5000, 1},
     {"--alt", ARG_NUMBER, OPT(alt_ft), -1500, 100000, 1},
     {"--speed", ARG_NUMBER, OPT(speed_kt), 0, 5000, 1},
     {"--heading", ARG_NUMBER, OPT(heading), 0, 360, 1},
@@ -111,12 +114,14 @@ static const option_row option_table[] = {
     {"--view", ARG_INT, OPT(view), 601, 999, 1},
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
+    {"--zoom", ARG_NUMBER, OPT(zoom), 1, 1000, 1},
 };
 #undef OPT
 
 static const char usage[] =
     "usage: sylvair-batch [--aircraft FILE] [--airport ID] [--runway 0..5]\n"
     "              [--start runway|final|ils|air|frigate|carrier|catapult]\n"
+    "              [--final NM] [--path-offset FT]\n"
     "              [--alt FT] [--speed KT] [--heading DEG]\n"
     "              [--seconds S] [--dt S] [--seed N]\n"
     "              [--fuel KG] [--payload KG]\n"
@@ -128,6 +133,7 @@ static const char usage[] =
     "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
+    "              [--zoom X]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
     "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
@@ -158,7 +164,11 @@ static const char usage[] =
     "  The panel and the outside view are drawn every frame (the flight needs the view's region\n"
     "  moves, cloud layer and ship decks), so --render changes nothing; --view picks a View item\n"
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
-    "  time of day (1 day, 2 dusk, 3 dawn, 4 night).\n";
+    "  time of day (1 day, 2 late dawn or early dusk, 3 early dawn or late dusk, 4 night);\n"
+    "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
+    "  --start final begins 1.5 nm before the runway end on a 3 degree glide path; --final NM\n"
+    "  moves that start to NM nautical miles out and --path-offset FT puts it FT above (below\n"
+    "  when negative) the glide path.\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
@@ -226,6 +236,8 @@ void parse(int argc, char** argv, batch_options& o)
         std::strcmp(o.start, "ils") && std::strcmp(o.start, "air") && std::strcmp(o.start, "frigate") &&
         std::strcmp(o.start, "carrier") && std::strcmp(o.start, "catapult"))
         fail("--start must be runway, final, ils, air, frigate, carrier or catapult, not ", o.start);
+    if ((!std::isnan(o.final_nm) || !std::isnan(o.path_offset_ft)) && std::strcmp(o.start, "final"))
+        fail("--final and --path-offset need --start final", "");
     if (o.controls[0])
         if (const char* why = pilot_script(o.controls)) fail(why, "");
     double a, b;
@@ -353,10 +365,12 @@ void tune_ils()
 void set_scene(const batch_options& o)
 {
     if (o.time_of_day) scn.time = static_cast<int>(o.time_of_day);
-    if (!o.view) return;
-    set.view_type = static_cast<int>(o.view);
-    set.view_is_fullscreen = o.view != 601 && o.view != 602 && o.view != 603 && o.view != 619;
-    set_mon(0, 0.0f);
+    if (o.view) {
+        set.view_type = static_cast<int>(o.view);
+        set.view_is_fullscreen = o.view != 601 && o.view != 602 && o.view != 603 && o.view != 619;
+    }
+    if (o.view || !std::isnan(o.zoom)) set_mon(0, 0.0f);  // zoom 1
+    if (!std::isnan(o.zoom)) set_mon(0, static_cast<float>(o.zoom));
 }
 
 // The fuel and payload of the options, limited to the tanks and the maximum mass.
@@ -387,6 +401,20 @@ void start_flight(const batch_options& o)
         set_fltvars(START_CATAPULT);
     else
         set_fltvars(START_CHOSEN);
+    if (!std::strcmp(o.start, "final") && (!std::isnan(o.final_nm) || !std::isnan(o.path_offset_ft))) {
+        // From the runway end, which the start put 1.5 nm ahead, back along the approach.
+        int psi = static_cast<int>(std::lround(flt.psi)) % 360;
+        float d = static_cast<float>(std::isnan(o.final_nm) ? 1.5 : o.final_nm) * con.nmtomtrs;
+        float ahead = 1.5f * con.nmtomtrs - d;
+        set.cus_x = static_cast<float>(flt.x) + ahead * isin(psi);
+        set.cus_y = static_cast<float>(flt.y) + ahead * icos(psi);
+        set.cus_z = apt_z[msc.loc_index] + d * std::sin(3.0f * con.degtorad) +
+                    static_cast<float>(std::isnan(o.path_offset_ft) ? 0.0 : o.path_offset_ft) * con.fttomtrs;
+        set.cus_psi = static_cast<float>(psi);
+        set.cus_v = static_cast<float>(std::hypot(flt.vx, flt.vy));  // the final start's speed
+        set_fltvars(START_CUSTOM_AIR);
+        return;
+    }
     if (std::strcmp(o.start, "air")) return;
     set.cus_x = static_cast<float>(flt.x);
     set.cus_y = static_cast<float>(flt.y);
@@ -409,6 +437,7 @@ int main(int argc, char** argv)
     o.every = 1;
     o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
     o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = o.vis_nm = NAN;
+    o.final_nm = o.path_offset_ft = o.zoom = NAN;
     pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)

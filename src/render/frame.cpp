@@ -18,6 +18,7 @@
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
+#include "render/lights.h"
 #include "render/own_aircraft.h"
 #include "render/polygons.h"
 #include "render/render_state.h"
@@ -307,12 +308,29 @@ static void draw_runways()
     }
 }
 
+// Glide-path indicators always; the other airport lights from dusk to dawn and in poor
+// visibility; each runway's lights for the end that lies ahead in the view.
+static void draw_airport_lights()
+{
+    int count = runway_count();
+    int lit = (scn.time >= 2 && scn.time <= 4) || atm.vis_effective < 5.0f * con.nmtomtrs;
+    for (int r = 0; r < count; r++) {
+        int e = 1 - (scn.straightin[r] != 0);
+        plotVASI(r, e);
+        if (lit) plotrunwaylights(r, e);
+    }
+}
+
 static void draw_scene(int v)
 {
     int clear = atm.cld_type == 0;
+    if ((scn.time == 3 || scn.time == 4) &&
+        ((clear && atm.vis_effective > 3.0f * con.nmtomtrs) || scn.abovetops))
+        plotnightsky();
     if (clear || scn.belowbases) {
         plot_terrain();
         draw_runways();
+        draw_airport_lights();
         drawing_cloud = 0;
         env.over_obs = 0;
         for (int k = intlim(scn.obs_max, -1, OBS_DIM - 1); k >= 0; k--) plot_a_bldng(obs_ind[k]);

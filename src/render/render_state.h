@@ -9,7 +9,8 @@ constexpr int STAR_COUNT = 2000;
 constexpr int OBS_DIM = 800;      // buildings, filled as a ring
 constexpr int TWR_DIM = 1200;     // towers, filled as a ring
 
-// Written by the frame renderer and the palette builder.
+// Written by the frame renderer, the palette builder, the airport scenery (flasher starts) and
+// the systems model (blink counter).
 struct scenerystruct {
     int abovetops;               // the eye is above the overcast tops
     int belowbases;              // the eye is below the cloud bases
@@ -17,6 +18,7 @@ struct scenerystruct {
     int lamp;                    // light-amplification view
     int starmax;                 // index of the last star drawn
     int draw_lights;             // ground lights are drawn
+    int rb_cycle;                // blink and flasher counter 0..60, advanced every event tick
     float the180rad, psi180rad, phi180rad;  // rad, view pitch, heading and roll
     int base_color;              // colour the view is filled with before drawing
     int poly_breakup;            // level of detail 0..3: terrain triangles cut into 1, 6, 12, 24

@@ -2,14 +2,18 @@
 // Writes the projection tables, env.over_obs and env.obsz.
 #include "render/scene_polygons.h"
 
+#include <cmath>
+
 #include "core/helpers.h"
 #include "core/records.h"
 #include "platform/gworld.h"
 #include "platform/raster.h"
+#include "render/lights.h"
 #include "render/polygons.h"
 #include "render/render_state.h"
 #include "render/vessels.h"
 #include "weather/weather_state.h"
+#include "world/latlon.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -22,6 +26,17 @@ constexpr int COL_ROOF = 82;
 constexpr int COL_BOLT = 59;
 constexpr int COL_MAST_DARK = 80;
 constexpr int COL_MAST = 82;
+constexpr int COL_CITY_GREEN = 53;
+constexpr int COL_CITY_YELLOW = 54;
+constexpr int COL_BEACON_WHITE = 55;
+constexpr int COL_BEACON_GREEN = 57;
+constexpr int COL_ROOF_LIGHT = 59;
+constexpr int COL_OBSTRUCTION_WHITE = 33;  // dims with the time of day
+constexpr int COL_OBSTRUCTION_RED = 18;
+constexpr int COL_BAND_WHITE = 55;
+constexpr int ROOF_LIGHTS = 36;            // ring of lights on a lit roof, 10 deg apart
+constexpr float ROOF_RING = 30.0f;         // m, its radius
+constexpr float TALL_MAST = 150.0f;        // m: taller masts carry banded lights
 
 // Calls draw(i, j) for every cell of the bound box, far to near.
 template <typename F>
@@ -55,6 +70,18 @@ static void draw_bolt()
     }
 }
 
+// The airport's rotating beacon: a white and a green flash every 60 cycles, each with a larger
+// cross in its middle.
+static void draw_beacon(int b)
+{
+    int phase = (10 * b + scn.rb_cycle) % 60;
+    float x = x_with_latlon(beaclat[b], beaclon[b]), y = y_with_lat(beaclat[b]), z = beacz[b];
+    if (phase >= 14 && phase <= 15) generalplot(x, y, z, COL_BEACON_WHITE, 3);
+    if (phase >= 44 && phase <= 46) generalplot(x, y, z, COL_BEACON_GREEN, 3);
+    if (phase >= 10 && phase <= 20) generalplot(x, y, z, COL_BEACON_WHITE, 1);
+    if (phase >= 40 && phase <= 50) generalplot(x, y, z, COL_BEACON_GREEN, 1);
+}
+
 static void draw_cell(int i, int j)
 {
     if (!(invrange[i][j] || invrange[i][j + 1] || invrange[i + 1][j] || invrange[i + 1][j + 1])) return;
@@ -73,8 +100,14 @@ static void draw_cell(int i, int j)
         } else {
             any_poly3_3D(col, table_point(i1, j1), table_point(i2, j2), table_point(i3, j3), 0, 0);
         }
+        if (scn.draw_lights && light_on_poly[i][j][t]) {
+            cityplot(i, j, t, 0, COL_CITY_GREEN);
+            cityplot(i, j, t, 1, COL_CITY_YELLOW);
+            cityplot(i, j, t, 2, COL_CITY_GREEN);
+        }
     }
     if (atm.strike_up && i == atm.i_strike && j == atm.j_strike) draw_bolt();
+    if (scn.draw_lights && beacon_index[i][j] >= 0 && beacon_index[i][j] < APT_DIM) draw_beacon(beacon_index[i][j]);
     if (boat_on_poly[i][j] || carr_on_poly[i][j]) {
         float x = 0.5f * (planex[i][j] + planex[i + 1][j + 1]);
         float y = 0.5f * (planey[i][j] + planey[i + 1][j + 1]);
@@ -173,6 +206,20 @@ static void window_dots(int k, int k2, int l, float along, float up, int col)
         }
 }
 
+// The ring of lights round the edge of a lit roof.
+static void roof_lights(int n)
+{
+    float h = obs_z[n] + obs_dz[n][3];
+    for (int a = 0; a < ROOF_LIGHTS; a++) {
+        float angle = 10.0f * static_cast<float>(a) * con.degtorad;
+        vpoint v = view_point(obs_x[n] + ROOF_RING * std::sin(angle), obs_y[n] + ROOF_RING * std::cos(angle), h);
+        int sx, sy;
+        if (show_light(v.y, a) && find_pxy(v.x, v.y, v.z, sx, sy) &&
+            intbox(sx, sy, con.off_int_lft, con.off_int_top, con.off_int_rgt - 1, con.off_int_bot))
+            pix[sy * row + sx] = static_cast<unsigned char>(COL_ROOF_LIGHT);
+    }
+}
+
 void plot_a_bldng(int n)
 {
     drawing_cloud = 0;
@@ -217,14 +264,41 @@ void plot_a_bldng(int n)
             env.over_obs = 1;
             env.obsz = obs_z[n] + obs_dz[n][3];
         }
+        roof_lights(n);
     }
+    if (scn.draw_lights && style != 93) {
+        // Every third building has a steady red light with a white flash, the rest blink.
+        int col = n % 3 == 0 ? ((scn.rb_cycle + n) % 30 == 0 ? COL_OBSTRUCTION_WHITE : COL_OBSTRUCTION_RED)
+                             : pulse_color(n);
+        for (int k = 0; k < 4; k++) heavy_light(ax[k][top], ay[k][top], az[k][top], col);
+    }
+}
+
+// A lit mast: a column of blinking red lights, or on a mast over 150 m red and white bands
+// that flare together now and then under a top light that swells and shrinks.
+static void lit_mast(int n, float x, float y, float z, float h)
+{
+    if (h <= TALL_MAST) {
+        int col = scn.draw_lights ? pulse_color(n) : COL_MAST;
+        for (int i = 0; i <= 9; i++) generalplot(x, y, z + static_cast<float>(i) * h / 9.0f, col, 0);
+        return;
+    }
+    int size = (n + scn.rb_cycle) % 30 == 0 ? 2 : 0;
+    for (int i = 0; i <= 12; i++)
+        generalplot(x, y, z + static_cast<float>(i) * h / 13.0f, i % 2 == 0 ? COL_OBSTRUCTION_RED : COL_BAND_WHITE, size);
+    int top = static_cast<int>(2.5f * icos((6 * (n + scn.rb_cycle)) % 360));
+    generalplot(x, y, z + h, COL_OBSTRUCTION_RED, top);
 }
 
 void plot_a_tower(int n)
 {
     if (n < 0 || n >= TWR_DIM) return;
-    if (twr_type[n] != 4.0f) return;
     float x = twr_x[n], y = twr_y[n], z = twr_z[n], h = twr_dz[n];
+    if (twr_type[n] == 3.0f) {
+        lit_mast(n, x, y, z, h);
+        return;
+    }
+    if (twr_type[n] != 4.0f) return;
     int col = scn.draw_lights ? COL_MAST_DARK : COL_MAST;
     thr_line(x - 0.4f * h, y, z, x - 0.2f * h, y, z + h, col);
     thr_line(x + 0.4f * h, y, z, x + 0.2f * h, y, z + h, col);

@@ -103,11 +103,32 @@ static float precipitation_level()
     return sum / 25.0f;
 }
 
+// The blink counter, and the sequenced flasher of each runway end: back to its start on the
+// first event of each second, then one step towards the runway on every event.
+static void run_rabbits()
+{
+    scn.rb_cycle++;
+    if (scn.rb_cycle > 60) scn.rb_cycle = 0;
+    int last = intlim(env.rwaymax, -1, 2);
+    for (int r = 0; r <= last; r++)
+        for (int e = 0; e < 2; e++) {
+            int i = RABBIT_LIGHT + END_LIGHTS * e;
+            if (msc.cntr10 == 0) {
+                rwayx[i][r] = scn.rabbitsx[r][e];
+                rwayy[i][r] = scn.rabbitsy[r][e];
+                rwayz[i][r] = scn.rabbitsz[r][e];
+            }
+            rwayx[i][r] += scn.rabbitdx[r][e];
+            rwayy[i][r] += scn.rabbitdy[r][e];
+        }
+}
+
 void mod_evt()
 {
     record_path();
     atm.level = precipitation_level();
     nav_deviations();
+    run_rabbits();
     transponder_reply();
     tailwheel_brake();
     if (rel.fc_slt && pln.slatEQ && std::fabs(flt.slat - flt.slatrequest) > 0.001f)

@@ -19,6 +19,8 @@ constexpr int CLOUD_I = 41;           // cloud-deck lattice points west to east,
 constexpr int CLOUD_J = 33;           // cloud-deck lattice points south to north
 constexpr int MARK_DIM = 173;         // runway marking slots per runway
 constexpr int LIGHT_DIM = 812;        // light positions per runway
+constexpr int END_LIGHTS = 311;       // the second end's approach lights follow the first's by this
+constexpr int RABBIT_LIGHT = 280;     // the first end's sequenced flasher
 
 // Navaid types of nav_type.
 constexpr int NAV_NDB = 2;

@@ -20,6 +20,7 @@
 #include "render/scene_polygons.h"
 #include "render/view_geometry.h"
 #include "weather/weather_state.h"
+#include "world/airport_scenery.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -48,6 +49,13 @@ protected:
         con.cosPLANthe = con.cosPLANpsi = con.cosPLANphi = 1.0f;
         flt.cosvpath = 1.0f;
         flt.coshpath = 1.0f;
+    }
+    // The view against its checksum; on a mismatch the picture goes to NAME_actual.png.
+    static void check_golden(const char* name, uint32_t expected)
+    {
+        uint32_t sum = view_checksum();
+        if (sum != expected) save_view((std::string(name) + "_actual").c_str());
+        EXPECT_EQ(sum, expected) << "picture written to " << name << "_actual.png in the build folder";
     }
 };
 
@@ -338,8 +346,8 @@ TEST_F(frame, straight_in_flags_follow_the_view_heading)
 }
 
 // A small hand-made scene: rolling coloured ground, a runway with a marking, a building and
-// a tower, seen from the cockpit on a clear day.
-TEST_F(frame, golden_scene)
+// a tower, seen from the cockpit.
+static void small_scene()
 {
     for (int i = 0; i < GRID_I; i++)
         for (int j = 0; j < GRID_J; j++) {
@@ -378,11 +386,62 @@ TEST_F(frame, golden_scene)
     flt.the180 = -2.0f;
     flt.psi_int = 0;
     set.view_type = 626;
+}
+
+TEST_F(frame, golden_scene)
+{
+    small_scene();
     start_looking();
-    uint32_t sum = view_checksum();
-    const uint32_t expected = 2964176273u;
-    if (sum != expected) save_view("golden_scene_actual");
-    EXPECT_EQ(sum, expected) << "picture written to golden_scene_actual.png in the build folder";
+    check_golden("golden_scene", 2964176273u);
+}
+
+// The same scene at night: the runway fully lit from the approach side, the city lights of a
+// few cells, a lit office block and a lit mast, the stars and the moon.
+TEST_F(frame, golden_night_scene)
+{
+    small_scene();
+    setuprunway(0.0f, 1200.0f, 0.0f, 2000.0f, 40.0f, 0, 0, 355355);
+    env.rwaymax = 0;
+    apt_z[0] = 0.0f;
+    for (int e = 0; e < 2; e++) {  // the flasher half way along its run
+        rwayx[RABBIT_LIGHT + END_LIGHTS * e][0] = scn.rabbitsx[0][e] + 5.0f * scn.rabbitdx[0][e];
+        rwayy[RABBIT_LIGHT + END_LIGHTS * e][0] = scn.rabbitsy[0][e] + 5.0f * scn.rabbitdy[0][e];
+    }
+    for (int i = 84; i <= 94; i++)
+        for (int j = 80; j <= 84; j++)
+            for (int t = 0; t < 2; t++) {
+                light_on_poly[i][j][t] = 1;
+                for (int k = 0; k < 3; k++) {
+                    float a = 0.2f + 0.3f * static_cast<float>(k), b = t ? 0.7f : 0.3f;
+                    cityx[i][j][t][k] = planex[i][j] + 1000.0f * a;
+                    cityy[i][j][t][k] = planey[i][j] + 1000.0f * b;
+                    cityz[i][j][t][k] = 0.0f;
+                }
+            }
+    obs_type[1] = 90;
+    obs_x[1] = -500.0f;
+    obs_y[1] = 2500.0f;
+    for (int l = 0; l < 4; l++) {
+        obs_dx[1][l] = 25.0f;
+        obs_dy[1][l] = 25.0f;
+        obs_dz[1][l] = 40.0f * static_cast<float>(l);
+    }
+    twr_type[1] = 3.0f;
+    twr_x[1] = 600.0f;
+    twr_y[1] = 3000.0f;
+    twr_dz[1] = 200.0f;
+    for (int s = 0; s < STAR_COUNT; s++) {
+        sta.the[s] = static_cast<float>(s % 40) * con.degtorad;
+        sta.psi[s] = static_cast<float>((s * 37) % 360) * con.degtorad;
+    }
+    sta.the[0] = 8.0f * con.degtorad;  // the moon, a little right of ahead
+    sta.psi[0] = 12.0f * con.degtorad;
+    scn.rb_cycle = 5;
+    scn.time = 4;
+    atm.meteorite_code = 1;
+    sim_srand(5);
+    start_looking();
+    check_golden("golden_night_scene", 1378176780u);
 }
 
 }  // namespace sylvair

@@ -311,5 +311,36 @@ TEST_F(systems_model, gauge_scales)
     EXPECT_EQ(divisor, 1);
 }
 
+TEST_F(systems_model, approach_flasher_runs_towards_the_runway_and_restarts_each_second)
+{
+    env.rwaymax = 1;
+    for (int r = 0; r < 2; r++)
+        for (int e = 0; e < 2; e++) {
+            scn.rabbitsx[r][e] = 1000.0f * r + 100.0f * e;
+            scn.rabbitsy[r][e] = -1050.0f;
+            scn.rabbitsz[r][e] = 30.0f;
+            scn.rabbitdx[r][e] = 0.0f;
+            scn.rabbitdy[r][e] = 50.0f;
+        }
+    scn.rb_cycle = 58;
+    // One second of events: the flasher restarts on the first and steps 50 m on each.
+    static const float expected_y[12] = {-1000, -950, -900, -850, -800, -750, -700, -650, -600, -550, -1000, -950};
+    static const int expected_cycle[12] = {59, 60, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int k = 0; k < 12; k++) {
+        SCOPED_TRACE(k);
+        msc.cntr10 = k % 10;
+        mod_evt();
+        EXPECT_EQ(scn.rb_cycle, expected_cycle[k]);
+        for (int r = 0; r < 2; r++)
+            for (int e = 0; e < 2; e++) {
+                int i = RABBIT_LIGHT + END_LIGHTS * e;
+                EXPECT_FLOAT_EQ(rwayy[i][r], expected_y[k]);
+                EXPECT_FLOAT_EQ(rwayx[i][r], 1000.0f * r + 100.0f * e);
+                EXPECT_FLOAT_EQ(rwayz[i][r], 30.0f);
+            }
+    }
+    EXPECT_EQ(rwayy[RABBIT_LIGHT][2], 0.0f);  // runway 2 is not in use
+}
+
 }  // namespace
 }  // namespace sylvair
