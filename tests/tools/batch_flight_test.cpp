@@ -293,6 +293,37 @@ TEST_F(batch_flight, weather_and_failures_act)
     EXPECT_NE(run("--clouds low"), 0);
 }
 
+TEST_F(batch_flight, final_start_moves_out_and_off_the_glide_path)
+{
+    // Runway 07L at KLAX (128 ft): 3 nm out the 3 degree path is 954 ft above the field.
+    struct case_row {
+        const char* offset;
+        double h_ft;
+    };
+    static const case_row rows[] = {{"0", 1082.0}, {"200", 1282.0}, {"-200", 882.0}};
+    for (const case_row& r : rows) {
+        SCOPED_TRACE(r.offset);
+        ASSERT_EQ(run(std::string("--airport KLAX --runway 2 --start final --final 3 --path-offset ") + r.offset +
+                      " --seconds 0.05"),
+                  0)
+            << read("err.txt");
+        std::string out = read("out.txt");
+        double h = 0.0, hdg = 0.0;
+        const char* at = std::strstr(out.c_str(), " h ");
+        ASSERT_NE(at, nullptr) << out;
+        ASSERT_EQ(std::sscanf(at, " h %lf ft", &h), 1) << out;
+        const char* heading = std::strstr(out.c_str(), "hdg ");
+        ASSERT_NE(heading, nullptr) << out;
+        ASSERT_EQ(std::sscanf(heading, "hdg %lf", &hdg), 1) << out;
+        EXPECT_NEAR(h, r.h_ft, 6.0) << out;
+        EXPECT_NEAR(hdg, 83.0, 0.5) << out;
+        EXPECT_NE(out.find("airborne"), std::string::npos) << out;
+    }
+    EXPECT_NE(run("--final 3"), 0);
+    EXPECT_NE(read("err.txt").find("--final and --path-offset need --start final"), std::string::npos) << read("err.txt");
+    EXPECT_NE(run("--start final --zoom 0.5"), 0);
+}
+
 TEST_F(batch_flight, a_batch_flight_looks_for_no_joystick)
 {
     ASSERT_EQ(run("--seconds 0.5"), 0) << read("err.txt");
