@@ -333,8 +333,12 @@ static void switch_row(int x, int y)
     int bright = ins.hud_brt;
     row_switch(x, y, hud, 118, 123, 1, ins.hud_brt);
     if (ins.hud_brt != bright) ins.hud_col = ins.hud_brt ? 57 : 58;
-    row_switch(x, y, !pln.is_heli && pln.chuteEQ, ospau + 498, ospau + 510, 0, ins.chute_on);
-    row_switch(x, y, !pln.is_heli && pln.arrestingEQ, ospau + 544, ospau + 556, 0, ins.hook_down);
+    // A helicopter's panel has no chute and hook switches: their places lie under the
+    // vertical-speed target, which blanking them would cover.
+    if (!pln.is_heli) {
+        row_switch(x, y, pln.chuteEQ, ospau + 498, ospau + 510, 0, ins.chute_on);
+        row_switch(x, y, pln.arrestingEQ, ospau + 544, ospau + 556, 0, ins.hook_down);
+    }
     row_switch(x, y, pln.antiiceEQ, ospau + 590, ospau + 602, 0, ins.antiice_on);
     // The jettison and JATO buttons act on every press; their lights show what has been done.
     int hit = row_hit(x, y, pln.jettisonEQ, ospau + 636, 0);

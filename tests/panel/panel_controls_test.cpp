@@ -455,4 +455,18 @@ TEST_F(panel_controls, full_redraw_draws_every_control_and_changes_no_setting)
     EXPECT_NE(at(40, 258), MARK);                          // head-up display light
 }
 
+// A helicopter's panel has no chute and hook switches; their places lie under its vertical-speed
+// target, which a full redraw used to blank as switches the aircraft lacks.
+TEST_F(panel_controls, helicopter_full_redraw_leaves_the_vertical_speed_target_alone)
+{
+    pln.is_heli = 1;
+    ospau = -171;
+    paint_window(MARK);
+    ins.tickle_all = 1;
+    panclick(-1, -1);
+    ins.tickle_all = 0;
+    for (int c = ospau + 499; c < ospau + 583; c++)
+        for (int r = 251; r < 261; r++) ASSERT_NE(at(c, r), PCOL_GREY_DEEP) << c << "," << r;
+}
+
 }  // namespace sylvair

@@ -565,7 +565,7 @@ void radio_stack()
         int y = 250 + 29 * k;
         well(79, y + 3, 37, 5);
         rect(WHITE, 97, y + 8, 1, 3);
-        text(GREY6, 75, y + 13, trims[k], FONT_OWN);
+        text(GREY6, 70, y - 7, trims[k], FONT_OWN);  // above the well, clear of the gear handle
     }
     screw(4, 300);
     screw(150, 4);
