@@ -56,7 +56,7 @@ int inf_open(const char* path, int kind, int version, int must_match)
         if (must_match)
             MACIBM_exitalert("The following file is the wrong version for this version of Sylvair:", path,
                              "Throw that file away. You should only use the files that came with the program.",
-                             "You may have to re-install Sylvair from the CD.");
+                             "You may have to build Sylvair again (./sylvair.sh) to restore its files.");
         return 0;
     }
     return inf.good() ? 1 : 0;
@@ -80,8 +80,8 @@ int ouf_open(const char* path, int kind, int version)
     }
     if (!ouf.good()) {
         MACIBM_alert("I could not save the file! Could your disk be full?", path,
-                     "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
-                     "Try alt-tab to put this app in the background and then flag the file as NOT read-only in Windows.",
+                     "Could the file or its folder be read-only for you? 'ls -l' shows who may write it.",
+                     "Try alt-tab to put this app in the background, make it writable (chmod u+w), and save again.",
                      0);
         return 0;
     }

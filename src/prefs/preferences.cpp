@@ -224,7 +224,7 @@ void factory_prefs()
 
 void hardprefs()
 {
-    MACIBM_alert("Welcome to Sylvair for Macintosh/Windows95.",
+    MACIBM_alert("Welcome to Sylvair for Linux.",
                  "Since you have never flown with us before, you will now select an aircraft to start your flying in Sylvair.",
                  "", "", 0);
     // The dialog opens in the Aircraft folder with the first aircraft (the trainer) named.
@@ -248,8 +248,10 @@ void initprefs()
     int ok = inf_open(prefs_path, KIND_ANY, PREFS_VERSION, 0) && grab_prefs();
     if (!ok) {
         hardprefs();
-        MACIBM_alert("Important note for Windows 95 users:", "It is recommended that you set the task bar so that it is NOT always on top.",
-                     "Do this in the 'Settings' menu of the task bar.", "This allows access to all of Sylvair's controls.", 0);
+        MACIBM_alert("Important note for Linux users:",
+                     "A desktop panel that stays on top may hide the bottom of Sylvair's instrument panel.",
+                     "Let the desktop panel hide itself, or press Alt+Enter to fly full screen.",
+                     "This allows access to all of Sylvair's controls.", 0);
     }
     inf.close();
     inf.clear();

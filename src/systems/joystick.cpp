@@ -132,14 +132,14 @@ int MACIBM_initjoy()
         set.controls_type = JOY_2;
     if (set.controls_type == MOUSE_ONLY) {
         if (count == 0)
-            MACIBM_alert("My system-checking indicates that Windows95 is NOT set up to handle any joysticks!",
-                         "The problem is in the Windows 95 CONTROL PANEL folder, JOYSTICK control panel.",
+            MACIBM_alert("My system-checking indicates that Linux has found no joystick!",
+                         "Plug it in before starting Sylvair; your user must be allowed to read /dev/input (the 'input' group).",
                          "Flight control will therefore be with the mouse.",
                          "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.",
                          0);
         else
             MACIBM_alert("My system-checking indicates that there are no joysticks on this computer",
-                         "See 'My Computer:Control Panel:Game Devices' if you have a joystick plugged in.",
+                         "If you have a joystick plugged in, check that your user may read /dev/input (the 'input' group).",
                          "Flight control will therefore be with the mouse.",
                          "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.",
                          0);

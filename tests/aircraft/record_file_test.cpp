@@ -105,7 +105,7 @@ TEST_F(record_file, wrong_version_with_must_match_ends_the_program)
     std::string lines = exit_lines([&] { open_text("I\n34 version\n"); });
     EXPECT_EQ(lines, "The following file is the wrong version for this version of Sylvair:|" + path_of("f") +
                          "|Throw that file away. You should only use the files that came with the program."
-                         "|You may have to re-install Sylvair from the CD.");
+                         "|You may have to build Sylvair again (./sylvair.sh) to restore its files.");
 }
 
 TEST_F(record_file, binary_files_in_both_byte_orders_read_the_same_values)
@@ -200,6 +200,8 @@ TEST_F(record_file, unwritable_output_shows_the_save_alert)
     EXPECT_EQ(headless_alert_count(), alerts + 1);
     EXPECT_STREQ(headless_last_alert(0), "I could not save the file! Could your disk be full?");
     EXPECT_EQ(headless_last_alert(1), bad);
+    EXPECT_STREQ(headless_last_alert(3), "Try alt-tab to put this app in the background, make it writable (chmod u+w), "
+                                         "and save again.");
 }
 
 TEST_F(record_file, ap_dir_builds_program_relative_paths)

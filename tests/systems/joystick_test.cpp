@@ -108,15 +108,15 @@ TEST_F(joystick, detection_alerts_and_second_stick)
     EXPECT_EQ(MACIBM_initjoy(), 0);
     EXPECT_EQ(set.controls_type, -1);
     EXPECT_EQ(headless_alert_count(), alerts + 1);
-    EXPECT_STREQ(headless_last_alert(0), "My system-checking indicates that Windows95 is NOT set up to handle any joysticks!");
-    EXPECT_STREQ(headless_last_alert(1), "The problem is in the Windows 95 CONTROL PANEL folder, JOYSTICK control panel.");
+    EXPECT_STREQ(headless_last_alert(0), "My system-checking indicates that Linux has found no joystick!");
+    EXPECT_STREQ(headless_last_alert(1), "Plug it in before starting Sylvair; your user must be allowed to read /dev/input (the 'input' group).");
     EXPECT_STREQ(headless_last_alert(2), "Flight control will therefore be with the mouse.");
     EXPECT_STREQ(headless_last_alert(3), "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.");
 
     headless_set_joysticks(1);  // attached but silent
     EXPECT_EQ(MACIBM_initjoy(), 0);
     EXPECT_STREQ(headless_last_alert(0), "My system-checking indicates that there are no joysticks on this computer");
-    EXPECT_STREQ(headless_last_alert(1), "See 'My Computer:Control Panel:Game Devices' if you have a joystick plugged in.");
+    EXPECT_STREQ(headless_last_alert(1), "If you have a joystick plugged in, check that your user may read /dev/input (the 'input' group).");
     EXPECT_STREQ(headless_last_alert(2), "Flight control will therefore be with the mouse.");
 
     headless_set_joysticks(2);

@@ -19,7 +19,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 sleep 4
 window=$(xdotool search --pid $pid --name Sylvair | tail -1)
-# Welcome, the aircraft dialog (the trainer offered first), the taskbar and joystick notes.
+# Welcome, the aircraft dialog (the trainer offered first), the desktop-panel and joystick notes.
 for _ in 1 2 3 4; do xdotool key --window "$window" Return; sleep 1.5; done
 import -window root "$out/0_on_the_runway.png"
 xdotool mousemove 512 233 click 1   # the windshield centre: the mouse now flies the aircraft
