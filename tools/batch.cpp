@@ -30,6 +30,7 @@
 #include "platform/screenshot.h"
 #include "render/render_state.h"
 #include "render/view_geometry.h"
+#include "ui/menu_commands.h"
 
 namespace sylvair {
 namespace {
@@ -365,9 +366,11 @@ void tune_ils()
 void set_scene(const batch_options& o)
 {
     if (o.time_of_day) scn.time = static_cast<int>(o.time_of_day);
-    if (o.view) {
+    if (o.view >= 601 && o.view <= 626) {
+        handlemenu(static_cast<int>(o.view));  // as the View menu: the spot view's point, zoom 1
+    } else if (o.view) {
         set.view_type = static_cast<int>(o.view);
-        set.view_is_fullscreen = o.view != 601 && o.view != 602 && o.view != 603 && o.view != 619;
+        set.view_is_fullscreen = 1;
     }
     if (o.view || !std::isnan(o.zoom)) set_mon(0, 0.0f);  // zoom 1
     if (!std::isnan(o.zoom)) set_mon(0, static_cast<float>(o.zoom));

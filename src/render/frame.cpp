@@ -56,6 +56,7 @@ static int geo_replay, geo_heli;
 static float sort_x, sort_y;
 static int region_lat, region_lon;
 static int puff_active;
+static int eye_view;  // the view the eye was placed for last frame
 static float puff_duration, puff_time, puff_depth;
 
 void forget_last_frame()
@@ -67,6 +68,7 @@ void forget_last_frame()
     sort_x = sort_y = 1e30f;
     region_lat = region_lon = -9999;
     puff_active = 0;
+    eye_view = -1;
 }
 
 static int is_cockpit_view(int v) { return (v >= VIEW_FORWARD && v <= VIEW_BACK) || v == VIEW_HUD_FULL || v == VIEW_FULL || v < VIEW_FORWARD; }
@@ -179,11 +181,14 @@ static void place_eye(int v)
     } else {
         float tx, ty, tz;
         outside_target(v, pilot_distance(), k, tx, ty, tz);
-        approach_eye(tx, ty, tz, k);
+        // The eye glides after its moving place, but a view just chosen starts there: from the
+        // cockpit its first frames looked at the fuselage from inside, a grey screen.
+        approach_eye(tx, ty, tz, v == eye_view ? k : 1.0f);
         float dx = con.PLAN_loc_x - con.VIEW_loc_x, dy = con.PLAN_loc_y - con.VIEW_loc_y;
         float dz = con.PLAN_loc_z - con.VIEW_loc_z;
         set_view_angles(std::atan2(dz, pythag(dx, dy)), std::atan2(dx, dy), 0.0f);
     }
+    eye_view = v;
     float ground;
     int t;
     find_local_h(con.VIEW_loc_x, con.VIEW_loc_y, ground, env.i_viewpoint, env.j_viewpoint, t);

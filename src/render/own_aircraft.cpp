@@ -1,5 +1,6 @@
 // own_aircraft.cpp -- the outside picture of the loaded aircraft: every body, wing and tail
-// of the design as polygons sorted far to near, then the propeller or rotor discs.
+// of the design as polygons sorted far to near, the wing and tail edges, then the propeller or
+// rotor discs.
 #include "render/own_aircraft.h"
 
 #include <cmath>
@@ -122,6 +123,35 @@ static void draw_disc(int part)
     }
 }
 
+// The leading and trailing edges and the tip of a wing or tail as lines: seen edge-on, as from
+// a chase eye level behind, a panel is thinner than a pixel and its fill draws nothing, but
+// the span must still show.
+static void outline_wing(int part)
+{
+    int els = intlim(pln.els[part], 1, 8);
+    float len = pln.semilen[part];
+    float le0 = 0.0f, ln0 = 0.0f, lu0 = 0.0f, te0 = 0.0f, tn0 = 0.0f, tu0 = 0.0f;
+    for (int e = 0; e <= els; e++) {
+        float r = len * static_cast<float>(e) / static_cast<float>(els);
+        float chord = pln.Croot[part] + (pln.Ctip[part] - pln.Croot[part]) * r / len;
+        float x = get_wing_xarm(part, r), y = get_wing_yarm(part, r), z = get_wing_zarm(part, r);
+        float le, ln, lu, te, tn, tu;
+        plane_world(x - 0.25f * chord, y, z, le, ln, lu);
+        plane_world(x + 0.75f * chord, y, z, te, tn, tu);
+        if (e > 0) {
+            thr_line(le0, ln0, lu0, le, ln, lu, COL_WING);
+            thr_line(te0, tn0, tu0, te, tn, tu, COL_WING);
+        }
+        if (e == els) thr_line(le, ln, lu, te, tn, tu, COL_WING);
+        le0 = le;
+        ln0 = ln;
+        lu0 = lu;
+        te0 = te;
+        tn0 = tn;
+        tu0 = tu;
+    }
+}
+
 static int faces(const plane_poly& q)
 {
     const vpoint &a = q.p[0], &b = q.p[1], &c = q.p[2];
@@ -163,6 +193,8 @@ void plot_plane()
         order[m] = k;
     }
     for (int k = 0; k < poly_count; k++) draw_poly(polys[order[k]]);
+    for (int part = 4; part <= 11; part++)
+        if (have_this_part(part) && pln.semilen[part] > 0.0f) outline_wing(part);
     for (int part = 0; part <= 3; part++)
         if (have_this_part(part) && pln.semilen[part] > 0.0f) draw_disc(part);
 }

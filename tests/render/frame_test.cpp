@@ -203,10 +203,24 @@ TEST_F(frame, cockpit_eye_sits_at_the_pilot_and_outside_eyes_look_at_the_aircraf
     EXPECT_NEAR(con.VIEW_loc_y, 2.0f, 1e-4);
     EXPECT_NEAR(con.VIEW_loc_z, 101.0f, 1e-4);
 
-    set.view_type = 614;  // satellite: the eye creeps toward 20 km straight above
-    for (int k = 0; k < 400; k++) start_looking();
-    EXPECT_NEAR(con.VIEW_loc_z, 20000.0f, 50.0f);
+    set.view_type = 614;  // satellite: 20 km straight above from its first frame on
+    start_looking();
+    EXPECT_NEAR(con.VIEW_loc_z, 20000.0f, 1e-3);
     EXPECT_NEAR(scn.the180rad * con.radtodeg, -90.0f, 0.5f);
+    // The spot view starts at its spot, not inside the aircraft where the cockpit eye was.
+    set.view_type = 601;
+    start_looking();
+    msc.spotview_x = 20.0f;
+    msc.spotview_y = 0.0f;
+    msc.spotview_z = 100.0f;
+    set.view_type = 617;
+    start_looking();
+    EXPECT_NEAR(con.VIEW_loc_x, 20.0f, 1e-3);
+    EXPECT_NEAR(con.VIEW_loc_z, 100.0f, 1e-3);
+    // Once there, it glides after a moving place a frame period at a time.
+    msc.spotview_x = 30.0f;
+    start_looking();
+    EXPECT_NEAR(con.VIEW_loc_x, 20.0f + 10.0f * msc.prd, 1e-3);
 }
 
 TEST_F(frame, chase_eye_stays_2_m_above_the_ground)

@@ -2,6 +2,7 @@
 // deck flag, both vessels on screen, and rain and snow on the windscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "aircraft/aircraft_state.h"
@@ -203,6 +204,20 @@ TEST_F(vessels, own_aircraft_is_drawn_from_its_parts)
     EXPECT_EQ(pix[227 * row + 340], 81);
     EXPECT_EQ(pix[227 * row + 470], 81);
     EXPECT_EQ(pix[160 * row + 340], FILL);
+    // Level behind it at the chase distance of 20 semi-spans the wing is edge-on, thinner than a
+    // pixel, yet its edges still show the whole span: 10.0 m (plus the two 0.6 m root arms) at
+    // 100 m is 68 pixels at zoom 1.
+    look(0.0f, -100.0f, 100.0f, 0.0f, 0.0f);
+    lock_view();
+    plot_plane();
+    int left = 800, right = -1;
+    for (int r = 0; r < 568; r++)
+        for (int c = 0; c < 800; c++)
+            if (pix[r * row + c] == 81) {
+                left = std::min(left, c);
+                right = std::max(right, c);
+            }
+    EXPECT_NEAR(right - left, 68, 3);
 }
 
 }  // namespace sylvair
