@@ -30,7 +30,16 @@ float fltwrap(float a, float lo, float hi)
     return a;
 }
 
-int round(float x) { return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f); }
+// NaN fails both comparisons and lands on 0.
+static float int_safe(float x) { return x >= -INT_SAFE && x <= INT_SAFE ? x : (x > 0.0f ? INT_SAFE : x < 0.0f ? -INT_SAFE : 0.0f); }
+
+int flt_to_int(float x) { return static_cast<int>(int_safe(x)); }
+
+int round(float x)
+{
+    x = int_safe(x);
+    return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f);
+}
 
 int intnear(int a, int step, int up)
 {
@@ -43,7 +52,7 @@ int intnear(int a, int step, int up)
 float fltnear(float a, float step, int nearest)
 {
     float q = a / step;
-    int n = nearest ? round(q) : static_cast<int>(q);
+    int n = nearest ? round(q) : flt_to_int(q);
     return step * static_cast<float>(n);
 }
 
@@ -107,11 +116,11 @@ float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float
 
 void work_down_circle(float r, float& y, int& xlo, int& xhi)
 {
-    if (std::fabs(r) < std::fabs(y)) MACIBM_numberexitalert("y>r", static_cast<int>(y));
+    if (std::fabs(r) < std::fabs(y)) MACIBM_numberexitalert("y>r", flt_to_int(y));
     float s2 = r * r - y * y;
     float s = s2 > 0.0f ? std::sqrt(s2) : 0.0f;
-    xlo = static_cast<int>(-s);
-    xhi = static_cast<int>(s);
+    xlo = flt_to_int(-s);
+    xhi = flt_to_int(s);
     y += 1.0f;
 }
 
@@ -288,7 +297,7 @@ float get_wing_zarm(int part, float r)
 
 int f_body_s_dim(int part)
 {
-    if (part >= 0 && part <= 3) return static_cast<int>(2.0f * pln.numblades[part]);
+    if (part >= 0 && part <= 3) return flt_to_int(2.0f * pln.numblades[part]);
     if (part == 12) return 9;
     if (part >= 13 && part <= 18) return 5;
     return 2;
@@ -364,14 +373,17 @@ void int_to_str(int n, char* text)
 
 void sec_to_hrs_min(float seconds, int& hours, int& minutes)
 {
-    int s = static_cast<int>(seconds);
+    int s = flt_to_int(seconds);
     hours = s / 3600;
     minutes = s / 60 - 60 * hours;
 }
 
 // Quadrant file name "+LLL+MMM.env"; the folder is the ten-degree block below and west of it.
+// Each part has three digits, so the degrees are held within +-999.
 void return_latlon_str_ENV(int lat, int lon, char* text, int with_folder)
 {
+    lat = intlim(lat, -999, 999);
+    lon = intlim(lon, -999, 999);
     int flat = static_cast<int>(std::floor(lat / 10.0)) * 10;
     int flon = static_cast<int>(std::floor(lon / 10.0)) * 10;
     if (with_folder)

@@ -3,12 +3,17 @@
 
 namespace sylvair {
 
+// Float-to-int conversions hold their result within +-INT_SAFE, so that a value from a file or a
+// runaway flight state can neither overflow the conversion nor the small sums made with it.
+constexpr float INT_SAFE = 1.0e9f;
+
 // Limits, wraps and rounding
 int intlim(int a, int lo, int hi);
 float fltlim(float a, float lo, float hi);
 int intwrap(int a, int lo, int hi);         // one wrap only, period hi - lo + 1
 float fltwrap(float a, float lo, float hi);  // one wrap only, period hi - lo
-int round(float x);                          // halves away from zero
+int round(float x);                          // halves away from zero; clamped like flt_to_int
+int flt_to_int(float x);                     // towards zero; NaN gives 0, |x| held to INT_SAFE
 int intnear(int a, int step, int up);
 float fltnear(float a, float step, int nearest);
 float fallout(float a, float lo, float hi);  // pushes a value out of the band lo..hi

@@ -23,8 +23,10 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int 
     ae += z;
     flt.stalled[part] = ae > flt.alpha_max[part];
 
-    // Angle index: tenths of a degree up to 20, whole degrees beyond.
+    // Angle index: tenths of a degree up to 20, whole degrees beyond.  The tables end at 90
+    // degrees; an angle that is not a number takes their end rather than an index.
     float a = std::fabs(ae);
+    if (!(a <= 90.0f)) a = 90.0f;
     float x = a <= 20.0f ? 10.0f * a : 200.0f + (a - 20.0f);
     if (x > 269.99f) x = 269.99f;
     int n = static_cast<int>(x);

@@ -230,6 +230,26 @@ void integ_x()
     flt.cosavpath = std::cos(flt.avpath * con.degtorad);
 }
 
+// Far beyond any flight: a position farther than this from the origin (m) or a speed above this
+// (m/s) means the integration has run away.
+constexpr double LOST_POSITION = 1.0e8;
+constexpr float LOST_SPEED = 1.0e5f;
+
+static int finite_within(double v, double limit) { return v >= -limit && v <= limit; }  // NaN fails
+
+// 1 while the state the instruments and the renderer read is finite and within any flight.
+int flight_state_sound()
+{
+    const double position[3] = {flt.x, flt.y, flt.z};
+    const double speed[3] = {flt.vx, flt.vy, flt.vz};
+    for (int k = 0; k < 3; k++)
+        if (!finite_within(position[k], LOST_POSITION) || !finite_within(speed[k], LOST_SPEED)) return 0;
+    const float rest[] = {flt.the, flt.psi, flt.phi, flt.P, flt.Q, flt.R, flt.h_ind, flt.Alpha, flt.Beta};
+    for (float v : rest)
+        if (!std::isfinite(v)) return 0;
+    return 1;
+}
+
 void deg2integ()
 {
     float dt = msc.prd;
@@ -297,6 +317,9 @@ void deg2integ()
             set.cycout = 0;
             set.cycoutwaiting = 0;
         }
+        // A runaway state never reaches the instruments or the renderer: it ends the flight as
+        // a crash, which starts a new one.
+        if (crash_count() == crashes && !flight_state_sound()) bendmetal(CRASH_LOST);
     }
     msc.prd *= 2.0f;
     // A crash ends the flight: the next one starts as the crash display chose, once the step is

@@ -3,6 +3,7 @@
 // Writes msc.typestart and draws into window 0.
 #include "panel/crash_display.h"
 
+#include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
@@ -74,6 +75,10 @@ void bendmetal(int kind)
         flash_red();
     MACIBM_present();
     delay(4.0f);
+    if (kind == CRASH_LOST)
+        MACIBM_alert("The flight model lost the aircraft: its motion is no longer a number it can compute.",
+                     "This comes from an aircraft, airfoil or flap file whose values lie far outside what an aircraft can have.",
+                     "The aircraft in question is:", pln.C_file, 0);
     if (msc.ice > 0.01f)
         MACIBM_alert("The aircraft was carrying ice at time of impact.",
                      "You have to keep out of the clouds between 0 and 32 deg F.",

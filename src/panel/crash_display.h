@@ -3,6 +3,8 @@
 
 namespace sylvair {
 
+constexpr int CRASH_LOST = 2;  // the flight model's numbers ran away (not finite or beyond any flight)
+
 // Kind 0 shatters the windscreen, any other kind flashes the window red; then the reasons
 // are explained and the next start is set to the selected runway (the flight step starts it).
 void bendmetal(int kind);

@@ -30,8 +30,8 @@ static int glass() { return pln.paneltype == 2; }
 // On the glass panel nothing draws while the first EFIS screen is dark.
 static int efis_dark() { return glass() && !rel.efis_1; }
 static int wrap360(int a) { return ((a % 360) + 360) % 360; }
-static int ix(int a, float r) { return static_cast<int>(r * lookup_sin[wrap360(a)]); }
-static int iy(int a, float r) { return -static_cast<int>(r * lookup_cos[wrap360(a)]); }
+static int ix(int a, float r) { return flt_to_int(r * lookup_sin[wrap360(a)]); }
+static int iy(int a, float r) { return -flt_to_int(r * lookup_cos[wrap360(a)]); }
 
 // Lettering on a dial face inside the sweep of its needle: column of the first letter and
 // baseline row from the dial centre, colour, text.
@@ -84,7 +84,7 @@ static float powered(float v) { return pln.ASpwr == 1.0f ? v : std::pow(fltmax2(
 int asi_dial_angle(float v)
 {
     float a = (powered(v) - powered(pln.Vmin)) * ins.indtoASI;
-    return intlim(static_cast<int>(fltlim(a, -1.0f, 331.0f)), 0, 330);
+    return intlim(flt_to_int(fltlim(a, -1.0f, 331.0f)), 0, 330);
 }
 
 // The maximum-speed pointer of jets: the Mach limit as an indicated speed, never beyond Vne.
@@ -131,14 +131,14 @@ static void update_airspeed_round(int x, int y)
 // and the Mach number below.
 static void update_airspeed_tape(int x, int y)
 {
-    int i = intlim(static_cast<int>(2.0f * flt.vind), 0, 99999);
+    int i = intlim(flt_to_int(2.0f * flt.vind), 0, 99999);
     if (i != asi_old_i || ins.tickle_all) {
         int px = x, py = y;
         MACIBM_startsurf3(x, y, 23, 103, PCOL_TAPE, &px, &py, 1);
         const float speeds[4] = {pln.Vso, pln.Vs, pln.Vno, pln.Vne};
         const int colours[4] = {PCOL_WHITE, PCOL_GREEN, PCOL_YELLOW, PCOL_RED};
         for (int k = 0; k < 4; k++) {
-            int off = i - static_cast<int>(2.0f * speeds[k]);
+            int off = i - flt_to_int(2.0f * speeds[k]);
             if (std::abs(off) <= 46) plot_tape_bug(px + 19, py + 51 + off, colours[k]);
         }
         plot_glass_tape(PCOL_WHITE, px + 1, px + 19, -48, 48, py + 51, py + 43, py + 59, i, 10, 20, 2, 1,
@@ -199,7 +199,7 @@ void init_as()
                 label = steps[k].label;
             }
     }
-    for (int v = static_cast<int>(pln.Vmin); static_cast<float>(v) <= pln.Vmax && v < 10000; v++) {
+    for (int v = flt_to_int(pln.Vmin); static_cast<float>(v) <= pln.Vmax && v < 10000; v++) {
         int a = asi_dial_angle(static_cast<float>(v));
         // The powered dial of AStype 2 crowds the high speeds: coarser steps above 200.
         if (pln.AStype == 2) {
@@ -238,7 +238,7 @@ static void horizon_row(int y, int x1, int x2, float hx, float hy, int r, int sk
     }
     // Sky where -(x - hx) s - dy c > 0.
     float edge = hx - dy * c / s;
-    int split = static_cast<int>(std::floor(edge));
+    int split = flt_to_int(std::floor(edge));
     int left_col = s > 0.0f ? sky : ground, right_col = s > 0.0f ? ground : sky;
     int a = intlim(split, x1 - 1, x2);
     if (a >= x1) MACIBM_hshline(left_col, x1, y, a - x1 + 1);
@@ -261,8 +261,8 @@ static void pitch_ladder(float cx, float cy, int p, int r)
         float d = static_cast<float>(p) - 1.5f * static_cast<float>(k);
         float mx = cx + d * s, my = cy + d * c;
         float half = (k % 10 == 0 ? 28.0f : 14.0f) / 2.0f;
-        int x1 = static_cast<int>(mx - half * c), y1 = static_cast<int>(my + half * s);
-        int x2 = static_cast<int>(mx + half * c), y2 = static_cast<int>(my - half * s);
+        int x1 = flt_to_int(mx - half * c), y1 = flt_to_int(my + half * s);
+        int x2 = flt_to_int(mx + half * c), y2 = flt_to_int(my - half * s);
         if (inside_face(x1, y1) && inside_face(x2, y2)) MACIBM_line(PCOL_GREY_LIGHT, x1, y1, x2, y2, 0);
     }
 }
@@ -354,17 +354,18 @@ static void drum_box(int x, int y, int w, int h)
     MACIBM_line(PCOL_GREY_MID, x + w - 1, y, x + w - 1, y + h - 1, 0);
 }
 
+// The indicated altitude wrapped into 0..999,999 ft, as the drums show it; a height that is not
+// a number reads 0.
 static float indicated_feet()
 {
-    float ft = flt.h_ind * con.mtrstoft;
-    while (ft < 0.0f) ft += 1000000.0f;
-    while (ft >= 1000000.0f) ft -= 1000000.0f;
-    return ft;
+    float ft = std::fmod(flt.h_ind * con.mtrstoft, 1000000.0f);
+    if (ft < 0.0f) ft += 1000000.0f;
+    return ft >= 0.0f && ft < 1000000.0f ? ft : 0.0f;
 }
 
 static void update_alt_round(int x, int y)
 {
-    int a = static_cast<int>(indicated_feet() * 0.36f);
+    int a = flt_to_int(indicated_feet() * 0.36f);
     if (!rel.ss_alt && alt_old_a != NEVER) a = alt_old_a;
     if (a == alt_old_a && !ins.tickle_all) return;
     // Old needles go first so that erasing them never cuts the fresh drums.
@@ -388,8 +389,8 @@ static void update_alt_round(int x, int y)
 static void update_alt_tape(int x, int y)
 {
     float ft = flt.h_ind * con.mtrstoft;
-    int t = static_cast<int>(ft / 10.0f), h = static_cast<int>(ft / 100.0f);
-    int q = static_cast<int>(((flt.h - env.localh) * con.mtrstoft - ins.radalt_ft) / 10.0f);
+    int t = flt_to_int(ft / 10.0f), h = flt_to_int(ft / 100.0f);
+    int q = flt_to_int(((flt.h - env.localh) * con.mtrstoft - ins.radalt_ft) / 10.0f);
     if (!rel.ss_alt && alt_old_t != NEVER) {
         t = alt_old_t;
         h = alt_old_h;
@@ -550,7 +551,7 @@ void plot_card(int cx, int cy, int h, int radius)
 void update_HSI_DG()
 {
     if (efis_dark()) return;
-    int h = static_cast<int>(ins.psimag), c = static_cast<int>(nav.obs[1]);
+    int h = flt_to_int(ins.psimag), c = flt_to_int(nav.obs[1]);
     if (!rel.ss_dgy && dg_old_h != NEVER) h = dg_old_h;
     if (!ins.tickle_all && h == dg_old_h && c == dg_old_c && nav.ntf[1] == dg_old_ntf && nav.hdsel == dg_old_sel) return;
     dg_old_h = h;
@@ -569,12 +570,12 @@ void update_HSI_DG()
     MACIBM_finishsurf3();
     // Heading bug: a V with its point on the card edge. The bug is a true heading (the autopilot
     // flies it), so it sits the variation left of its number on the magnetic card.
-    int b = wrap360(static_cast<int>(ins.psimag + static_cast<float>(env.mvar)) - nav.hdsel);
+    int b = wrap360(flt_to_int(ins.psimag + static_cast<float>(env.mvar)) - nav.hdsel);
     int bx = x + ix(-b, 50.0f), by = y + iy(-b, 50.0f);
     needle(bx, by, -b + 210, 10.0f, PCOL_BUG, 0);
     needle(bx, by, -b + 150, 10.0f, PCOL_BUG, 0);
     // Course arrow, head towards the selected course.
-    int k = static_cast<int>(ins.psimag + 360.0f - nav.obs[1]);
+    int k = flt_to_int(ins.psimag + 360.0f - nav.obs[1]);
     int hx = x + ix(-k, 40.0f), hy = y + iy(-k, 40.0f);
     MACIBM_line(PCOL_YELLOW, hx, hy, x + ix(-(k - 8), 32.0f), y + iy(-(k - 8), 32.0f), 0);
     MACIBM_line(PCOL_YELLOW, hx, hy, x + ix(-(k + 8), 32.0f), y + iy(-(k + 8), 32.0f), 0);
@@ -585,7 +586,7 @@ void update_HSI_DG()
 void update_HSI_VOR(int d)
 {
     if (efis_dark()) return;
-    int h = dg_old_h, c = static_cast<int>(nav.obs[1]);
+    int h = dg_old_h, c = flt_to_int(nav.obs[1]);
     if (!ins.tickle_all && d == vor_old_d && h == vor_old_h && c == vor_old_c && nav.ntf[1] == vor_old_ntf &&
         nav.hdsel == vor_old_sel)
         return;
@@ -596,7 +597,7 @@ void update_HSI_VOR(int d)
     vor_old_c = c;
     vor_old_ntf = nav.ntf[1];
     vor_old_sel = nav.hdsel;
-    int a = wrap360(static_cast<int>(ins.psimag + 360.0f - nav.obs[1]));
+    int a = wrap360(flt_to_int(ins.psimag + 360.0f - nav.obs[1]));
     float s = lookup_sin[a], co = lookup_cos[a];
     int px = x, py = y;
     MACIBM_startsurf3(x - 52, y - 52, 104, 104, PCOL_BLACK, &px, &py, 0);
@@ -610,10 +611,10 @@ void update_HSI_VOR(int d)
     little_ticks(px, py, co, -s, PCOL_YELLOW);
     MACIBM_finishsurf3();
     float fd = static_cast<float>(d);
-    vor_bar[0] = x + static_cast<int>(30.0f * s) + static_cast<int>(fd * co);
-    vor_bar[1] = y + static_cast<int>(30.0f * co) - static_cast<int>(fd * s);
-    vor_bar[2] = x - static_cast<int>(30.0f * s) + static_cast<int>(fd * co);
-    vor_bar[3] = y - static_cast<int>(30.0f * co) - static_cast<int>(fd * s);
+    vor_bar[0] = x + flt_to_int(30.0f * s) + flt_to_int(fd * co);
+    vor_bar[1] = y + flt_to_int(30.0f * co) - flt_to_int(fd * s);
+    vor_bar[2] = x - flt_to_int(30.0f * s) + flt_to_int(fd * co);
+    vor_bar[3] = y - flt_to_int(30.0f * co) - flt_to_int(fd * s);
     MACIBM_line(PCOL_YELLOW, vor_bar[0], vor_bar[1], vor_bar[2], vor_bar[3], 0);
 }
 
@@ -648,13 +649,13 @@ static int compass_old = NEVER;
 void update_compass()
 {
     float psi = flt.psi;
-    int d = psi <= 180.0f ? std::abs(static_cast<int>(psi - 90.0f)) : std::abs(static_cast<int>(psi - 270.0f));
+    int d = psi <= 180.0f ? std::abs(flt_to_int(psi - 90.0f)) : std::abs(flt_to_int(psi - 270.0f));
     float accel_err = -flt.ax * static_cast<float>(90 - d) / 5.0f;
     float turn_err = static_cast<float>(90 - env.lat_sou) / 2.0f * flt.cospsi * flt.sinphi;
     float target = fltwrap(flt.magpsi + accel_err + turn_err, 0.0f, 360.0f);
     compass_value += fltwrap(target - compass_value, -180.0f, 180.0f) * msc.prd;
     compass_value = fltwrap(compass_value, 0.0f, 360.0f);
-    int c = static_cast<int>(compass_value);
+    int c = flt_to_int(compass_value);
     if (std::abs(c - compass_old) <= 2 && !ins.tickle_all) return;
     compass_old = c;
     int px = 354, py = 2;
@@ -699,7 +700,7 @@ void update_stall()
     int buffet = flt.stalled[4];
     if (buffet == buffet_old) return;
     if (buffet)
-        forcecall(18, static_cast<int>(flt.Qratio * 500.0f), 5, 0);
+        forcecall(18, flt_to_int(flt.Qratio * 500.0f), 5, 0);
     else if (buffet_old != NEVER)
         forcecall(20, 0, 0, 0);
     buffet_old = buffet;
@@ -715,7 +716,7 @@ void update_vari()
     float energy = con.g * flt.h + 0.5f * flt.av * flt.av;
     float rate = msc.prd > 0.0f ? (energy - vari_energy_old) / msc.prd / con.g * con.msctofpm * 128.0f / 400.0f : 0.0f;
     vari_energy_old = energy;
-    int a = static_cast<int>(fltlim(rate, -128.0f, 128.0f) - 90.0f);
+    int a = flt_to_int(fltlim(rate, -128.0f, 128.0f) - 90.0f);
     if (std::abs(a - vari_old) <= 2 && !ins.tickle_all) return;
     int x = ins.x_loc[4], y = ins.y_loc[4] - 14;
     if (!ins.tickle_all && vari_old != NEVER) needle(x, y, vari_old, 25.0f, PCOL_BLACK, 10);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/helpers.h"
 #include "core/records.h"
@@ -14,6 +15,8 @@
 #include "platform/text.h"
 
 namespace sylvair {
+
+constexpr int FIXED_COORD_MAX = 16383;  // pixels; differences of two still fit 16.16
 
 int X_LFT, X_RGT, Y_TOP, Y_BOT;
 int poly_vert_max = -1;
@@ -285,6 +288,9 @@ static void dc_triangle(int col, int x0, int y0, int x1, int y1, int x2, int y2)
 void MACIBM_poly3(int col, int x0, int y0, int x1, int y1, int x2, int y2, int)
 {
     if ((y0 == y1 && y1 == y2) || (x0 == x1 && x1 == x2)) return;
+    // Callers clip to the surface; a corner that 16.16 fixed point cannot carry is not drawn.
+    for (int v : {x0, y0, x1, y1, x2, y2})
+        if (v < -FIXED_COORD_MAX || v > FIXED_COORD_MAX) return;
     if (y1 < y0) {
         int_switch(x0, x1);
         int_switch(y0, y1);

@@ -534,12 +534,12 @@ static void lattice_bounds(int octant, int v)
     float height = (cloudy[0][CLOUD_J - 1] - cloudy[0][0]) / static_cast<float>(CLOUD_J);
     int ic = 0, jc = 0;
     if (width > 0.0f && height > 0.0f) {
-        ic = static_cast<int>((con.VIEW_loc_x - cloudx[0][0]) / width);
-        jc = static_cast<int>((con.VIEW_loc_y - cloudy[0][0]) / height);
+        ic = flt_to_int((con.VIEW_loc_x - cloudx[0][0]) / width);
+        jc = flt_to_int((con.VIEW_loc_y - cloudy[0][0]) / height);
     }
     int i1 = 0, i2 = CLOUD_I - 1, j1 = 0, j2 = CLOUD_J - 1;
     if (v == VIEW_SATELLITE && width > 0.0f && height > 0.0f) {
-        int ni = static_cast<int>(SATELLITE_Z / width) + 1, nj = static_cast<int>(SATELLITE_Z / height) + 1;
+        int ni = flt_to_int(SATELLITE_Z / width) + 1, nj = flt_to_int(SATELLITE_Z / height) + 1;
         i1 = ic - ni;
         i2 = ic + ni;
         j1 = jc - nj;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/helpers.h"
 #include "core/records.h"
@@ -91,6 +92,7 @@ constexpr int GLYPH_R = 11;
 // L); at the far end both offsets run the other way so that it reads upright from that approach.
 static void num_block(int glyph, float x, float b0, int end)
 {
+    if (glyph < 0 || glyph >= static_cast<int>(std::size(glyphs))) return;
     float sa = end ? -1.0f : 1.0f;
     float cell_b = 0.066f * cur_W / cur_L;
     for (int q = 0; q < 7; q++)

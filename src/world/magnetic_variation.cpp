@@ -56,14 +56,14 @@ static float var_deg(int row, int col) { return std::atan(var_tan[row][col]) * c
 
 int find_var(float lat, float lon)
 {
-    int lat0 = intlim(intnear(static_cast<int>(lat), 30, 0), -60, 30);
-    int lon0 = intlim(intnear(static_cast<int>(lon), 10, 0), -180, 170);
+    int lat0 = intlim(intnear(flt_to_int(lat), 30, 0), -60, 30);
+    int lon0 = intlim(intnear(flt_to_int(lon), 10, 0), -180, 170);
     int row = (lat0 + 60) / 30;
     int col = (lon0 + 180) / 10;
     float la = static_cast<float>(lat0), lo = static_cast<float>(lon0);
     float west = interp(la, var_deg(row, col), la + 30.0f, var_deg(row + 1, col), lat);
     float east = interp(la, var_deg(row, col + 1), la + 30.0f, var_deg(row + 1, col + 1), lat);
-    return static_cast<int>(interp(lo, west, lo + 10.0f, east, lon));
+    return flt_to_int(interp(lo, west, lo + 10.0f, east, lon));
 }
 
 }  // namespace sylvair

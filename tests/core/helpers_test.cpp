@@ -1,6 +1,8 @@
 // helpers_test.cpp -- the exact edge behaviour of the shared helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <iterator>
 
@@ -42,6 +44,16 @@ TEST_F(helpers, wraps_limits_and_rounding)
     for (size_t i = 0; i < std::size(nears); i++) {
         SCOPED_TRACE(i);
         EXPECT_EQ(intnear(nears[i].a, nears[i].step, nears[i].up), nears[i].expected);
+    }
+    // Values no int can hold, or that are not numbers, are held to +-INT_SAFE or read as 0.
+    const struct { float x; int expected; } wild[] = {
+        {NAN, 0}, {INFINITY, 1000000000}, {-INFINITY, -1000000000}, {1e30f, 1000000000}, {-3.4e38f, -1000000000},
+        {2147483647.0f, 1000000000}, {-7.9f, -7},
+    };
+    for (size_t i = 0; i < std::size(wild); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(flt_to_int(wild[i].x), wild[i].expected);
+        EXPECT_EQ(round(wild[i].x), i == 6 ? -8 : wild[i].expected);
     }
     EXPECT_FLOAT_EQ(fltnear(7.6f, 2.0f, 1), 8.0f);
     EXPECT_FLOAT_EQ(fltnear(7.6f, 2.0f, 0), 6.0f);

@@ -65,6 +65,21 @@ TEST_F(airfoil, angle_index_and_table_choice)
     EXPECT_EQ(flt.stalled[4], 0);
 }
 
+// An angle of attack that is not a number (a flight that ran away) reads the end of the tables
+// instead of indexing them at INT_MIN.
+TEST_F(airfoil, angle_that_is_not_a_number_stays_in_the_tables)
+{
+    index_tables(4);
+    for (float alpha : {NAN, INFINITY, -INFINITY, 1e30f}) {
+        SCOPED_TRACE(alpha);
+        float cl = 0, cd = 0, cm = 0;
+        anyfoil(alpha, cl, cd, cm, 4, 0, 0, 0);
+        if (std::isfinite(alpha)) {
+            EXPECT_NEAR(std::fabs(cd), 269.99f, 2e-3f);
+        }
+    }
+}
+
 TEST_F(airfoil, moment_curve_bands)
 {
     index_tables(4);

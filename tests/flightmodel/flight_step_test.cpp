@@ -10,6 +10,8 @@
 #include "core/records.h"
 #include "flightmodel/flight_step.h"
 #include "flightmodel/test_aircraft.h"
+#include "panel/crash_display.h"
+#include "platform/headless.h"
 #include "render/render_state.h"
 #include "support/sandbox.h"
 #include "weather/weather_state.h"
@@ -71,6 +73,27 @@ TEST_F(step, atmosphere_of_the_frame)
     deg2integ();
     EXPECT_NEAR(atm.T, 288.15f + 40.0f * con.dgrtodgk, 0.3f);
     EXPECT_NEAR(atm.rho, 1.2251f * 518.69f / (99.0f + 459.67f), 0.0015f);
+}
+
+// A state that runs away (not a number, or far beyond any flight) ends the flight as a crash
+// once, with the crash display's alert, and the new flight starts from sound numbers.
+TEST_F(step, runaway_state_is_a_crash_that_starts_a_new_flight)
+{
+    const struct { double vx, x; } cases[] = {{NAN, 0.0}, {INFINITY, 0.0}, {0.0, 1e30}, {5.0e5, 0.0}};
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(i);
+        set_level_flight(50.0f, 1000.0f, 0.0f);
+        ASSERT_TRUE(flight_state_sound());
+        flt.vx = cases[i].vx;
+        flt.x = cases[i].x;
+        int crashes = crash_count(), alerts = headless_alert_count();
+        float prd = msc.prd;
+        deg2integ();
+        EXPECT_EQ(crash_count(), crashes + 1);
+        EXPECT_GE(headless_alert_count(), alerts + 1);
+        EXPECT_EQ(msc.prd, prd);
+        EXPECT_TRUE(flight_state_sound());
+    }
 }
 
 TEST_F(step, free_fall_matches_g_t)

@@ -114,6 +114,18 @@ TEST_F(flight_instruments, altimeter_counter_reads_hundreds_of_feet)
             }
 }
 
+// The drums wrap a million feet; a height no aircraft reaches, or one that is not a number,
+// still draws at once.
+TEST_F(flight_instruments, altimeter_draws_any_height_at_once)
+{
+    for (float h : {1e30f, -1e30f, 3.4e38f, INFINITY, NAN, 5.0e12f}) {
+        SCOPED_TRACE(h);
+        flt.h_ind = h;
+        ins.tickle_all = 1;
+        update_alt();
+    }
+}
+
 TEST_F(flight_instruments, failed_instruments_freeze)
 {
     ins.tickle_all = 1;

@@ -224,6 +224,16 @@ TEST_F(scenery, runway_numbers_and_letters_read_from_each_approach)
     }
 }
 
+// Runway numbers that no database record should hold still only draw glyphs of the table.
+TEST_F(scenery, runway_numbers_outside_the_compass_draw_no_glyph_beyond_the_table)
+{
+    for (int num : {65536, 1000000, -100, 2147483647}) {
+        SCOPED_TRACE(num);
+        set_runway(0, 0, 0, num, 'L', 90, 1500, 45);
+        setnewlocale();
+    }
+}
+
 TEST_F(scenery, three_runways_with_letters_and_a_crossing_runway_lose_their_covered_lights)
 {
     set_runway(0, 0, 0, 9, 'L', 90, 2100, 45);
