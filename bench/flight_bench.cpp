@@ -9,7 +9,7 @@
 #include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"

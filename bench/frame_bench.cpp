@@ -4,7 +4,7 @@
 // the airport's lights, the city lights and the night sky.
 #include <benchmark/benchmark.h>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "flightmodel/flight_init.h"
 #include "core/records.h"
 #include "platform/platform.h"

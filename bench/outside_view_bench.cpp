@@ -2,7 +2,7 @@
 // KSBD on a clear day, at the factory visibility (10 nm) and at the largest (20 nm).
 #include <benchmark/benchmark.h>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "render/frame.h"

@@ -2,7 +2,7 @@
 // turning climb where every flight instrument moves.
 #include <benchmark/benchmark.h>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"

@@ -1,5 +1,5 @@
 // main.cpp -- the simulator: one window, the frame loop until the user exits.
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 
 int main()
 {

@@ -11,7 +11,7 @@
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
 #include "core/helpers.h"
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "ui/go_to_field.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"

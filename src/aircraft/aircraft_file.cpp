@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "aircraft/aircraft_parts.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/geometry_report.h"
 #include "aircraft/record_file.h"

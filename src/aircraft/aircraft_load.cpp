@@ -10,6 +10,7 @@
 #include <string>
 
 #include "aircraft/aircraft_file.h"
+#include "aircraft/aircraft_parts.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/airfoil_file.h"
 #include "aircraft/derived_geometry.h"

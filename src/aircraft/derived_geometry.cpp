@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "aircraft/aircraft_parts.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/airfoil_file.h"
 #include "aircraft/geometry_report.h"

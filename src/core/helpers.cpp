@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "aircraft/aircraft_state.h"
 #include "core/records.h"
 #include "platform/platform.h"
 
@@ -255,73 +254,6 @@ int facing(float ux, float uy, float uz, float vx, float vy, float vz, float wx,
     float cy = uz * vx - ux * vz;
     float cz = ux * vy - uy * vx;
     return cx * wx + cy * wy + cz * wz < 0.0f;
-}
-
-int have_this_part(int part)
-{
-    if (flt.over_vne && part == pln.fwd_foil) return 0;  // the surface has departed
-    int props = pln.entype != 3;
-    switch (part) {
-    case 0: return (props && pln.numen > 0) || pln.is_heli;
-    case 1: return (props && pln.numen > 1) || pln.is_heli;
-    case 2: return props && pln.numen > 2;
-    case 3: return props && pln.numen > 3;
-    case 12: return 1;
-    case 17: return pln.misc_eq;
-    case 18: return pln.misc_eq && pln.misc_y > 0.01f;
-    default: break;
-    }
-    if (part >= 4 && part <= 11) return pln.semilen[part] > 0.05f;
-    if (part >= 13 && part <= 16) return pln.nace_eq && pln.numen > part - 13;
-    return 0;
-}
-
-float get_wing_rarm(int part, int element)
-{
-    return (static_cast<float>(element) + 0.5f) / static_cast<float>(pln.els[part]) * pln.semilen[part];
-}
-
-// Sweep and dihedral are whole degrees kept in 0..359, used through the tables.
-float get_wing_xarm(int part, float r) { return pln.xarm[part] + isin(pln.sweepnow[part]) * r; }
-
-float get_wing_yarm(int part, float r)
-{
-    float s = (part == 4 || part == 6 || part == 8) ? -1.0f : 1.0f;
-    return pln.yarm[part] + s * icos(pln.dihed[part]) * icos(pln.sweepnow[part]) * r;
-}
-
-float get_wing_zarm(int part, float r)
-{
-    return pln.zarm[part] + isin(pln.dihed[part]) * icos(pln.sweepnow[part]) * r;
-}
-
-int f_body_s_dim(int part)
-{
-    if (part >= 0 && part <= 3) return flt_to_int(2.0f * pln.numblades[part]);
-    if (part == 12) return 9;
-    if (part >= 13 && part <= 18) return 5;
-    return 2;
-}
-
-int f_body_r_dim(int part) { return part >= 12 && part <= 18 ? 8 : 1; }
-
-void get_body_os(int part, float& x, float& y, float& z)
-{
-    if (part == 12) {
-        x = y = z = 0.0f;
-    } else if (part >= 13 && part <= 16) {
-        x = pln.xarm[part - 13];
-        y = pln.yarm[part - 13];
-        z = pln.zarm[part - 13];
-    } else if (part == 17) {
-        x = pln.misc_x;
-        y = -pln.misc_y;
-        z = pln.misc_z;
-    } else if (part == 18) {
-        x = pln.misc_x;
-        y = pln.misc_y;
-        z = pln.misc_z;
-    }
 }
 
 int char_to_int(char c)

@@ -77,16 +77,6 @@ void convert_ij_cw(int i, int j, int t, int& i1, int& j1, int& i2, int& j2, int&
                    int diagonal, int di, int dj);
 int facing(float ux, float uy, float uz, float vx, float vy, float vz, float wx, float wy, float wz);
 
-// Aircraft parts
-int have_this_part(int part);                    // 1 when the part exists on this aircraft
-float get_wing_rarm(int part, int element);      // m from the root to the element's centre
-float get_wing_xarm(int part, float r);          // position of the point at span distance r, m
-float get_wing_yarm(int part, float r);
-float get_wing_zarm(int part, float r);
-int f_body_s_dim(int part);  // stations along a part
-int f_body_r_dim(int part);  // points around a station
-void get_body_os(int part, float& x, float& y, float& z);
-
 // Text, codes and time
 int char_to_int(char c);
 char int_to_char(int n);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "aircraft/aircraft_parts.h"
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"

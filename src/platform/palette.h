@@ -1,6 +1,5 @@
-// palette.h -- the 235 program colours (palette indices 11..245): fixed colours, the sky,
-// cloud and terrain ramps rebuilt for light and weather, the map palette, the time-of-day
-// adjustment, and the drawing of the bitmap resources.
+// palette.h -- the 235 program colours (palette indices 11..245): the fixed colours, the
+// start-up tones, the push to the display palette, and the drawing of the bitmap resources.
 #pragma once
 
 namespace sylvair {
@@ -27,12 +26,14 @@ constexpr int PROGRAM_COLOURS = 235;  // indices 11..245
 // Program colour c is pe[c - 11]: red, green, blue and a flag byte.
 extern unsigned char pe[PROGRAM_COLOURS][4];
 
+// The adjustment for the lighting conditions that every colour given to MACIBM_assigncolor and
+// every colour of a bitmap passes through (the renderer's; none until it is installed).
+using colour_adjustment = void (*)(int index, float* r, float* g, float* b);
+void set_colour_adjustment(colour_adjustment adjust);
+
 void MACIBM_assigncolor(int index, float r, float g, float b);
-void change_colors_for_time(int index, float* r, float* g, float* b);
 void set_xsys_colors();
 void set_startup_colors();          // the muted tones in effect while the start-up picture shows
-void build_pal(float r, float g, float b, float light);
-void set_palette_for_conditions(int map);
 void push_palette();                // pe to the display palette
 void restore_sys_palette();
 

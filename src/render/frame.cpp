@@ -22,6 +22,7 @@
 #include "render/own_aircraft.h"
 #include "render/polygons.h"
 #include "render/render_state.h"
+#include "render/scene_palette.h"
 #include "render/scene_polygons.h"
 #include "render/view_geometry.h"
 #include "render/window_precip.h"

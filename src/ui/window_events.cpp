@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "render/render_state.h"
+#include "render/scene_palette.h"
 #include "systems/control_laws.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"

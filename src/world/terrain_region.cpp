@@ -8,9 +8,9 @@
 
 #include "aircraft/record_file.h"
 #include "core/helpers.h"
-#include "core/main_loop.h"
 #include "core/records.h"
 #include "platform/platform.h"
+#include "platform/start_progress.h"
 #include "render/render_state.h"
 #include "weather/weather_state.h"
 #include "world/airport_scenery.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/records.h"
 #include "support/sandbox.h"
 

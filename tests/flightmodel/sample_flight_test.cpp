@@ -7,8 +7,8 @@
 
 #include "aircraft/aircraft_fixture.h"
 #include "aircraft/aircraft_state.h"
+#include "app/initgen.h"
 #include "core/helpers.h"
-#include "core/initgen.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "aircraft/aircraft_state.h"
+#include "app/initgen.h"
 #include "core/helpers.h"
-#include "core/initgen.h"
 #include "core/records.h"
 #include "flightmodel/airfoil_lookup.h"
 #include "systems/systems_state.h"

@@ -10,6 +10,7 @@
 #include "aircraft/aircraft_state.h"
 #include "platform_fixture.h"
 #include "render/render_state.h"
+#include "render/scene_palette.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/main_loop.h"
 #include "core/helpers.h"
-#include "core/main_loop.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

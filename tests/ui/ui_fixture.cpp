@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/initgen.h"
+#include "app/initgen.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

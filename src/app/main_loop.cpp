@@ -1,15 +1,15 @@
 // main_loop.cpp -- the spine: program entry, start-up, the frame loop, time-step adaptation
 // and the cycle counters that pace all slower work. Writes msc (timing, counters, mouse).
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
+#include "app/initgen.h"
 #include "atc/atc_state.h"
 #include "core/helpers.h"
-#include "core/initgen.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
@@ -17,11 +17,12 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
+#include "platform/gworld.h"
 #include "platform/platform.h"
-#include "prefs/preferences.h"
 #include "platform/platform_state.h"
 #include "platform/raster.h"
-#include "platform/gworld.h"
+#include "platform/start_progress.h"
+#include "prefs/preferences.h"
 #include "render/frame.h"
 #include "render/render_state.h"
 #include "systems/control_laws.h"
@@ -39,7 +40,6 @@ constexpr float PRD_CAP = 0.07f;       // s, longest frame period before running
 constexpr int SLOW_MEASUREMENTS = 10;  // slow measurements in a row before shedding visibility
 
 static long mouse_down_time;   // clock when the mouse button was last seen up
-static int init_loc = -1;      // start-up progress ticks
 static long frame_clock;       // clock at the previous frame-time measurement
 static int passes_measured;    // passes since the previous frame-time measurement
 static int slow_count;         // consecutive slow measurements
@@ -80,19 +80,10 @@ int WinMain(int previous_instance)
     return 0;
 }
 
-void show_init()
-{
-    if (msc.ready_to_update) return;
-    init_loc++;
-    int tick = intlim(init_loc, 0, 43);
-    MACIBM_fillrect(12, 59 + 5 * tick, 541, 3, 5, 0);
-    MACIBM_present();
-}
-
 void simulate_start()
 {
     if (!gw_inuse[0]) MACIBM_initgworld(0, 800, 568);
-    init_loc = -1;
+    reset_show_init();
     slow_count = 0;
     slow_warning_shown = 0;
     passes_measured = 0;

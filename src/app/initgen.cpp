@@ -1,6 +1,6 @@
 // initgen.cpp -- general start-up data: density table, sub-window registrations, star
 // field, factory defaults and the two data-output files. Writes atm, mnw, sta and defaults.
-#include "core/initgen.h"
+#include "app/initgen.h"
 
 #include <iterator>
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/main_loop.h"
 #include "core/helpers.h"
-#include "core/main_loop.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -17,10 +17,10 @@
 #include "panel/panel_state.h"
 #include "render/render_state.h"
 #include "ui/go_to_field.h"
+#include "support/sandbox.h"
 #include "weather/weather_state.h"
 #include "world/nav_database.h"
 #include "world/world_state.h"
-#include "support/sandbox.h"
 
 namespace sylvair {
 namespace {

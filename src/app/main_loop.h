@@ -1,5 +1,5 @@
 // main_loop.h -- program entry, the start-up sequence, the endless frame loop with its
-// time-step adaptation and cycle counters, and the start-up progress bar.
+// time-step adaptation and cycle counters.
 #pragma once
 
 namespace sylvair {
@@ -11,7 +11,6 @@ void simulate_start();               // the start-up sequence, without the joyst
 // Finds and centres the joystick (the simulator's last start-up step; a batch flight has none).
 void start_joystick();
 void simulate_pass();                // one frame
-void show_init();                    // one tick of the start-up progress bar
 // With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.
 void set_fixed_period(int fixed);
 
