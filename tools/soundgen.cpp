@@ -153,12 +153,13 @@ double rms(const wave& w)
     return std::sqrt(s / static_cast<double>(w.size()));
 }
 
-// Scales to a loudness (root mean square) without letting the peak pass 0.95.
+// Scales to a loudness (root mean square) without letting the peak pass 0.7, which leaves
+// room in the mix for the loops under a callout or a bang.
 void level(wave& w, double target_rms)
 {
     double r = rms(w), p = peak(w);
     if (r <= 0.0) return;
-    double g = std::fmin(target_rms / r, 0.95 / p);
+    double g = std::fmin(target_rms / r, 0.7 / p);
     for (double& x : w) x *= g;
 }
 
@@ -490,7 +491,7 @@ wave speak(const char* text)
         std::exit(1);
     }
     double p = peak(w);
-    for (double& x : w) x *= 0.9 / p;
+    for (double& x : w) x *= 0.7 / p;
     fade(w, 0.005, 0.01);
     return w;
 }

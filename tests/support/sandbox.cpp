@@ -9,6 +9,7 @@
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/sound_device.h"
 
 namespace sylvair {
 
@@ -42,6 +43,7 @@ void sandbox::SetUp()
 
 void sandbox::TearDown()
 {
+    dispose_sound();
     for (std::FILE** f : {&error_out, &sylvair_out, &sylvair_box}) {
         if (*f) std::fclose(*f);
         *f = nullptr;
