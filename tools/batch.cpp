@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
@@ -28,6 +29,8 @@
 #include "world/world_state.h"
 #include "batch_pilot.h"
 #include "platform/screenshot.h"
+#include "platform/sound_device.h"
+#include "platform/wav_file.h"
 #include "render/render_state.h"
 #include "render/view_geometry.h"
 #include "ui/menu_commands.h"
@@ -46,7 +49,7 @@ struct batch_options {
     double fuel, payload;
     char wind[400], thermals[400], clouds[400];
     double turbulence, microburst, temp_f;
-    char controls[400], trace[400], screenshot[400];
+    char controls[400], trace[400], screenshot[400], sound_out[400];
     long every;
     int render;
     long view, time_of_day;
@@ -112,6 +115,7 @@ static const option_row option_table[] = {
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
     {"--render", ARG_FLAG, OPT(render), 0, 0, 1},  // always drawn; kept for the scripts that name it
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
+    {"--sound-out", ARG_TEXT, OPT(sound_out), 0, 0, 1},
     {"--view", ARG_INT, OPT(view), 601, 999, 1},
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
@@ -134,7 +138,7 @@ static const char usage[] =
     "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
-    "              [--zoom X]\n"
+    "              [--zoom X] [--sound-out FILE.wav]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
     "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
@@ -169,12 +173,35 @@ static const char usage[] =
     "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
     "  --start final begins 1.5 nm before the runway end on a 3 degree glide path; --final NM\n"
     "  moves that start to NM nautical miles out and --path-offset FT puts it FT above (below\n"
-    "  when negative) the glide path.\n";
+    "  when negative) the glide path.\n"
+    "  --sound-out writes what the pilot hears (engine, wind, rain, callouts, horns, touchdowns,\n"
+    "  ...) as it is mixed by the sound device, frame by frame: a mono 16-bit 44100 Hz WAV file as\n"
+    "  long as the flight.\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
     std::fprintf(stderr, "sylvair-batch: %s%s\n%s", what, arg, usage);
     std::exit(2);
+}
+
+// The mix written with --sound-out: the header is written again with the sizes at the end.
+std::FILE* sound_file;
+long sound_frames;         // samples written
+double sound_due;          // samples the flight has lasted so far
+
+void write_sound(double seconds)
+{
+    static short mix[LOOPBACK_RATE / 5];
+    sound_due += seconds * LOOPBACK_RATE;
+    int n = static_cast<int>(sound_due - static_cast<double>(sound_frames));
+    while (n > 0) {
+        int part = n < static_cast<int>(std::size(mix)) ? n : static_cast<int>(std::size(mix));
+        // Without a sound device (none could be opened) the flight is silent.
+        if (!MACIBM_sound_render(mix, part)) std::memset(mix, 0, sizeof mix);
+        std::fwrite(mix, sizeof mix[0], static_cast<size_t>(part), sound_file);
+        sound_frames += part;
+        n -= part;
+    }
 }
 
 // "A/B" with both numbers in their ranges.
@@ -452,6 +479,11 @@ int main(int argc, char** argv)
         if (!trace) fail("cannot write the trace file ", o.trace);
         std::fputs(trace_header, trace);
     }
+    if (o.sound_out[0]) {
+        sound_file = std::fopen(o.sound_out, "wb");
+        if (!sound_file) fail("cannot write the sound file ", o.sound_out);
+        write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, 0);
+    }
 
     clear_records();
     if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
@@ -485,8 +517,14 @@ int main(int argc, char** argv)
         if (crash_kind() >= 0 || crash_count() > 0) crashed = 1;
         headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
         if (trace && f % o.every == 0) trace_row(trace);
+        if (sound_file) write_sound(o.dt);
     }
     if (trace && std::fclose(trace) != 0) fail("cannot finish the trace file ", o.trace);
+    if (sound_file) {
+        std::rewind(sound_file);
+        write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, sound_frames * 2);
+        if (std::fclose(sound_file) != 0) fail("cannot finish the sound file ", o.sound_out);
+    }
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
 
     std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, vs %.0f fpm, "
@@ -495,5 +533,6 @@ int main(int argc, char** argv)
                 flt.the180, flt.phi180, flt.m_fuel, flt.flap, msc.ice,
                 flt.eng_running[0] + flt.eng_running[1] + flt.eng_running[2] + flt.eng_running[3],
                 flt.onsurface ? "on the ground" : "airborne", crashed ? ", crashed" : "");
+    dispose_sound();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "core/records.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 
 namespace sylvair {
@@ -220,11 +221,13 @@ void collective_for_climb(float dt)
     flt.proppitch[0] = fltlim(collective_base + COLLECTIVE_P * e + COLLECTIVE_I * climb_sum, pln.minpitch[0], pln.maxpitch[0]);
 }
 
-// The gear handle moves and each working leg starts its transit, as the panel handle does.
+// The gear handle moves, is heard, and each working leg starts its transit, as the panel
+// handle does.
 void move_gear(int down)
 {
     if (!pln.retractEQ || set.gear_handle == down) return;
     set.gear_handle = down;
+    play_buffer(SOUND_GEAR_MOTOR, 0);
     for (int g = 0; g < 3; g++)
         set.gear_time[g] = rel.lagear[g] ? msc.elap_time + fltrand(3.0f, 5.0f) : 9.9e9f;
 }

@@ -18,6 +18,7 @@
 #include "panel/crash_display.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/sound_device.h"
 #include "ui/go_to_field.h"
 #include "ui/menu_commands.h"
 #include "weather/weather_state.h"
@@ -185,5 +186,6 @@ int main(int argc, char** argv)
     std::printf("sylvair-soak: %ld passes (%.0f s simulated), %ld starts, %ld weather changes, %ld aircraft changes, "
                 "%d crashes, no fault\n",
                 n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, crash_count());
+    dispose_sound();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/platform_state.h"
 #include "render/render_state.h"
 #include "render/vessels.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 #include "ui/menu_bar.h"
 #include "ui/window_events.h"
@@ -147,6 +148,10 @@ static std::FILE* open_output(const char* name)
 void initgen()
 {
     sim_srand(static_cast<unsigned>(MACIBM_clock() % 32000));
+    msc.sound_avail = init_sound();
+    if (!msc.sound_avail)
+        MACIBM_alert("Sound init failure!", "Sound will not be available, but you can still fly.",
+                     "Pretend you are wearing ANR headsets!", "", 0);
 
     for (int r = 0; r < 21; r++) assign_hr(r, 10.0f * static_cast<float>(r), std_density[r]);
     assign_hr(21, 259.0f, 0.0f);

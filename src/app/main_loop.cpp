@@ -25,6 +25,7 @@
 #include "prefs/preferences.h"
 #include "render/frame.h"
 #include "render/render_state.h"
+#include "sound/sound.h"
 #include "systems/control_laws.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
@@ -97,6 +98,7 @@ void simulate_start()
         set_fltvars(START_CHOSEN);
     }
     msc.ready_to_update = 1;
+    play_engine_and_windrain();
     panplot();
     forget_last_frame();
     set.controls_type = -1;  // the mouse flies until a joystick is found
@@ -173,7 +175,11 @@ static void event_tick()
         msc.cntr10 = 0;
         msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
     }
-    if (pln.entype != 0) throttle_follows_axis();
+    if (pln.entype != 0) {
+        throttle_follows_axis();
+        maintain_engine_sound();
+    }
+    maintain_windrain_sound();
 }
 
 void simulate_pass()

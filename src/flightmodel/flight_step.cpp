@@ -16,6 +16,7 @@
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "render/render_state.h"
+#include "sound/sound.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
@@ -326,6 +327,7 @@ void deg2integ()
     // over, so that the crash's forces never act on the new flight.
     if (crash_count() != crashes) {
         set_fltvars(START_CHOSEN);
+        play_engine_and_windrain();
         panplot();
     }
 }

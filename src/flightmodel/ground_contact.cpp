@@ -12,6 +12,7 @@
 #include "flightmodel/flight_step.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "panel/crash_display.h"
+#include "sound/sound.h"
 #include "systems/joystick.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
@@ -343,13 +344,17 @@ void ground_contact()
     int down[7] = {0, 0, 0, 0, 0, 0, 0};
     if (solid) {
         touch_solid(down);
-        // A touchdown jolts the force-feedback stick (its sound waits for the sound engine).
+        // A touchdown is heard (a squeak, or a boom when hard or not on the wheels) and jolts
+        // the force-feedback stick.
         for (int g = 0; g < 7; g++) {
             if (!down[g] || o_down[g] || g == GROUP_LSKID || g == GROUP_RSKID) continue;
-            if (g <= GROUP_RIGHT && flt.m_total > 0.0f)
-                forcecall(23, static_cast<int>(flt.gearf[g] / flt.m_total * 200.0f), 0, 300);
-            else if (g > GROUP_RIGHT)
+            if (g <= GROUP_RIGHT) {
+                play_buffer(flt.vz >= -2.54 ? SOUND_SQUEAK : SOUND_BOOM, 0);
+                if (flt.m_total > 0.0f) forcecall(23, static_cast<int>(flt.gearf[g] / flt.m_total * 200.0f), 0, 300);
+            } else {
+                play_buffer(SOUND_BOOM, 0);
                 forcecall(23, 100, 0, 250);
+            }
         }
         for (int g = 0; g < 7; g++) o_down[g] = down[g];
     } else {

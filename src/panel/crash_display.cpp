@@ -10,6 +10,7 @@
 #include "panel/panel_draw.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
+#include "sound/sound.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 
@@ -66,6 +67,8 @@ static void flash_red()
 void bendmetal(int kind)
 {
     crashes++;
+    stop_engine_and_windrain();
+    play_buffer(SOUND_BOOM, 0);
     forcecall(24, 0, 0, 0);
     forcecall(23, 100, intrand(0, 359), 300);
     MACIBM_startwind(0, 0);

@@ -18,6 +18,7 @@
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "platform/text.h"
+#include "sound/sound.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
@@ -689,6 +690,8 @@ void update_stall()
     warn = warn && wing;
     if (warn != stall_old || ins.tickle_all) {
         MACIBM_fillrect(warn ? PCOL_LIGHT_ON : PCOL_LIGHT_OFF, 7, 254, 9, 9, 0);
+        if (warn && warn != stall_old) play_buffer(SOUND_STALL, 1);
+        if (!warn && warn != stall_old) stop_buffer(SOUND_STALL);
         if (warn != stall_old && pln.ff_stickshaker) {
             if (warn)
                 forcecall(18, 100, 10, 0);

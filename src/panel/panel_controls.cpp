@@ -17,7 +17,9 @@
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
+#include "platform/sound_device.h"
 #include "platform/text.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 #include "ui/menu_commands.h"
 #include "world/world_state.h"
@@ -351,7 +353,10 @@ static void switch_row(int x, int y)
     }
     if (hit || (pln.jatoEQ && redraw)) switch_light(ospau + 694, std::fabs(flt.jatoleft - pln.jatodur) >= 0.01f, 0);
     hit = intbox(x, y, ospau + 730, 250, ospau + 800, 270);
-    if (hit && !repeat_call) msc.paused = !msc.paused;
+    if (hit && !repeat_call) {
+        msc.paused = !msc.paused;
+        MACIBM_sound_pause(msc.paused);  // a paused simulator is silent
+    }
     if (hit || redraw) MACIBM_drstring(msc.paused ? PCOL_YELLOW : PCOL_BLACK, ospau + 737, 263, "paused", FONT_SYSTEM);
 }
 
@@ -556,6 +561,7 @@ static void gear_handle(int x, int y)
     int hit = intbox(x, y, osrad + 609, 520, osrad + 640, 576) && !repeat_call;
     if (hit) {
         set.gear_handle = !set.gear_handle;
+        play_buffer(SOUND_GEAR_MOTOR, 0);
         // Each leg arrives after 3 to 5 s; a failed leg never does.
         for (int leg = 0; leg < 3; leg++)
             set.gear_time[leg] = rel.lagear[leg] ? msc.elap_time + fltrand(3.0f, 5.0f) : 9.9e9f;

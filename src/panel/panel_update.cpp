@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/raster.h"
 #include "platform/text.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 
@@ -255,6 +256,7 @@ void updatepanel()
     update_compass();
     update_stall();
     update_morse();
+    update_GPWS();
     if (ins.avail[1]) update_airspeed();
     if (ins.avail[2]) update_arthoriz();
     if (ins.avail[3]) update_alt();

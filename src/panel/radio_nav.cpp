@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
+#include "sound/sound.h"
 #include "world/latlon.h"
 #include "world/world_state.h"
 
@@ -251,6 +252,7 @@ static void glideslope_callout(int i)
     float agl_ft = (flt.h - env.localh) * con.mtrstoft;
     if (in_pipe[i] && agl_ft < 1000.0f && nav.vdef[i] < -1.0f && msc.elap_time - callout_time >= CALLOUT_GAP) {
         nsnd.glideslope++;
+        play_buffer(SOUND_GLIDESLOPE, 0);
         callout_time = msc.elap_time;
     }
 }
@@ -367,6 +369,7 @@ void key_beep(int kind)
 {
     if (kind == MORSE_DOT) nsnd.dots++;
     if (kind == MORSE_DASH) nsnd.dashes++;
+    if (kind != MORSE_QUIET) beepme(kind == MORSE_DOT ? 8 : 9);
     nsnd.key = kind;
 }
 

@@ -21,10 +21,9 @@ constexpr int MORSE_QUIET = 0;
 constexpr int MORSE_DOT = 1;
 constexpr int MORSE_DASH = 2;
 
-// Sound requests of the radios, written here and read by the sound engine: each count goes up
-// by one per request, and the sound engine plays the sound whenever a count has moved since it
-// last looked. The panel cycle raises them (Morse and markers in update_morse, minimums in
-// update_radalt); the glideslope callout comes from the per-event deviation step.
+// The sounds the radios have played, counted: each count goes up by one as its sound starts.
+// The panel cycle plays them (Morse and markers in update_morse, minimums in update_radalt);
+// the glideslope callout comes from the per-event deviation step.
 struct navsoundstruct {
     int dots;        // Morse and marker dots: sound 25 (beepme 8)
     int dashes;      // Morse and marker dashes: sound 26 (beepme 9)

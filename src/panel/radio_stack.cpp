@@ -21,6 +21,7 @@
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "platform/text.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 #include "world/nav_database.h"
 #include "world/world_state.h"
@@ -283,6 +284,7 @@ void update_radalt()
     if (ft > ins.radalt_ft) ra_armed = 1;
     if (ra_armed && ft < ins.radalt_ft) {
         nsnd.minimums++;
+        play_buffer(SOUND_MINIMUMS, 0);
         ra_armed = 0;
     }
     int a = radalt_dial_angle(ft), b = radalt_dial_angle(ins.radalt_ft);

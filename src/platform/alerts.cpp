@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/chrome.h"
 #include "platform/platform_state.h"
+#include "platform/sound_device.h"
 #include "platform/text.h"
 
 namespace sylvair {
@@ -112,7 +113,8 @@ int message_box(const char* title, const char* text, const char* const buttons[]
 
 void MACIBM_alert(const char* l1, const char* l2, const char* l3, const char* l4, int kind)
 {
-    (void)kind;  // kind picks the alert sound, played by the sound engine
+    MACIBM_sound_hold();
+    MACIBM_sound_play(kind == 1 ? SOUND_ABOUT : SOUND_ALERT, 0);
     const char* lines[4] = {l1, l2, l3, l4};
     if (!backend_interactive()) {
         backend_report_alert(lines);
@@ -124,6 +126,7 @@ void MACIBM_alert(const char* l1, const char* l2, const char* l3, const char* l4
         message_box("Corvane Message", text, ok, 1, 1);
         MACIBM_present();
     }
+    MACIBM_sound_release();
     msc.mousedown = 0;
     msc.event = 1;
 }

@@ -42,6 +42,11 @@ void backend_close();
 // Ends the process; lines holds the exit message (all null for a normal exit).
 [[noreturn]] void backend_exit(const char* const lines[4]);
 
+// The sound device the backend offers: none, the machine's default output, or OpenAL Soft's
+// loopback device, whose mix is pulled with MACIBM_sound_render.
+enum sound_device_kind { SOUND_NONE, SOUND_OUTPUT, SOUND_LOOPBACK };
+int backend_sound_device();
+
 // One joystick reading in the game-port layout: unsigned axes 0..65535 with the centre at
 // 32767, bit k of buttons set while button k + 1 is down, the hat in hundredths of a degree
 // clockwise from forward (JOY_POV_CENTRED when released).

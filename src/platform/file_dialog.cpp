@@ -17,6 +17,7 @@
 #include "platform/alerts.h"
 #include "platform/chrome.h"
 #include "platform/platform_state.h"
+#include "platform/sound_device.h"
 #include "platform/text.h"
 
 namespace sylvair {
@@ -380,11 +381,13 @@ static int interactive_dialog(char* title, char* path, int saving)
 
 static int run_dialog(char* title, char* path, int kind, int saving)
 {
+    MACIBM_sound_hold();
     set_up_IBM_filter(kind);
     backend_show_cursor(1);
     int chosen = backend_interactive() ? interactive_dialog(title, path, saving) : scripted_dialog(title, path, saving);
     msc.mousedown = 0;  // the press that opened the dialog is forgotten
     if (backend_interactive()) MACIBM_present();
+    MACIBM_sound_release();
     return chosen;
 }
 

@@ -30,6 +30,10 @@ const char* headless_last_alert(int line);  // line 0..3 of the last alert
 int headless_present_count();
 int headless_cursor_shown();       // 1 while the mouse pointer is shown
 
+// The sound device start-up finds: SOUND_LOOPBACK (the default), or SOUND_NONE for a
+// machine without one.
+void headless_set_sound_device(int kind);
+
 // The fake joysticks: how many are attached, whether each answers and what it reads.
 void headless_set_joysticks(int count);
 void headless_set_joystick(int index, int answers, const joystick_reading& r);

@@ -25,6 +25,7 @@ static joystick_reading joystick_state[2];
 static int has_haptics;
 static headless_haptic_record haptic;
 static char dialog_answers[16][400];
+static int sound_device_kind = SOUND_LOOPBACK;
 static int answers_head, answers_tail;
 
 int backend_open(const char*) { return 1; }
@@ -110,6 +111,10 @@ int headless_alert_count() { return alerts; }
 const char* headless_last_alert(int line) { return last_alert[line & 3]; }
 int headless_present_count() { return presents; }
 int headless_cursor_shown() { return cursor_shown; }
+
+// Sound goes to the loopback device: nowhere, unless a test or the batch runner pulls the mix.
+int backend_sound_device() { return sound_device_kind; }
+void headless_set_sound_device(int kind) { sound_device_kind = kind; }
 
 int backend_joystick_count() { return joysticks; }
 

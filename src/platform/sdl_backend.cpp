@@ -188,6 +188,9 @@ long backend_clock_ms() { return static_cast<long>(SDL_GetTicks64()); }
 void backend_yield() { SDL_Delay(1); }
 void backend_show_cursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+// OpenAL Soft's default output (its own drivers: PulseAudio, ALSA, ... or ALSOFT_DRIVERS).
+int backend_sound_device() { return SOUND_OUTPUT; }
+
 int backend_joystick_count()
 {
     if (!SDL_WasInit(SDL_INIT_JOYSTICK)) {

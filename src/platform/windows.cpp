@@ -17,6 +17,7 @@
 #include "platform/gworld.h"
 #include "platform/palette.h"
 #include "platform/platform_state.h"
+#include "platform/sound_device.h"
 
 namespace sylvair {
 
@@ -178,6 +179,8 @@ void MACIBM_startwind(int window, int bring_to_front)
 {
     check_window(window, "MACIBM_startwind out of bounds");
     if (!mnw.up[window]) {
+        // The simulation stands still while a sub-window is up, and so do its loops.
+        if (window != 0) MACIBM_sound_hold();
         mnw.wind[window] = next_handle++;
         mnw.up[window] = 1;
         // A new window shows the black background until it is painted.
@@ -213,6 +216,7 @@ void MACIBM_handlezap(int window)
     }
     msc.event = 1;
     if (program_proc) program_proc(mnw.wind[window], MSG_ZAP, window, 0);
+    if (window != 0) MACIBM_sound_release();
 }
 
 void MACIBM_invalwind(int window)
@@ -445,6 +449,7 @@ void MACIBM_exitalert(const char* l1, const char* l2, const char* l3, const char
     zcount = 0;
     capture = moving = -1;
     gworld_reset();
+    dispose_sound();
     set_res(0);
     backend_close();
     backend_exit(lines);

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "panel/panel_state.h"
 #include "platform/raster.h"
+#include "sound/sound.h"
 #include "systems/systems_state.h"
 
 namespace sylvair {
@@ -123,6 +124,7 @@ void failure_pass()
         if (is_caution(i)) caution = 1;
     }
     if (caution && pln.ecam) {
+        play_buffer(SOUND_CAUTION, 0);
         ins.ecam_mode = 8;
         ins.tickle_ecam = 1;
     }

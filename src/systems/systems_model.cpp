@@ -16,6 +16,7 @@
 #include "panel/radio_nav.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
+#include "sound/sound.h"
 #include "systems/failures.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
@@ -302,6 +303,21 @@ static void stick_forces()
     forcecall(17, strength, static_cast<int>(w / con.pim2), 0);
 }
 
+// Starts or stops the rain loop when rain begins or ends on the aircraft; the first call
+// only learns the state.
+static void rain_sound()
+{
+    static int raining = -1;
+    int now = rain_on_aircraft();
+    if (raining >= 0 && now != raining) {
+        if (now)
+            play_buffer(SOUND_RAIN, 1);
+        else
+            stop_buffer(SOUND_RAIN);
+    }
+    raining = now;
+}
+
 void mod_sec()
 {
     tune_radios();
@@ -317,6 +333,7 @@ void mod_sec()
     atm.g = con.muearth / sqr(flt.h + con.rearth);
     if (!pln.is_heli) speed_warnings();
     weather_drift();
+    rain_sound();
 }
 
 float burnin_fuel(float x)

@@ -19,6 +19,7 @@
 #include "prefs/preferences.h"
 #include "render/render_state.h"
 #include "render/view_geometry.h"
+#include "sound/sound.h"
 #include "ui/go_to_field.h"
 #include "ui/menu_bar.h"
 #include "world/latlon.h"
@@ -120,7 +121,9 @@ static void open_aircraft()
         C_to_C(path, pln.C_path);
         return;
     }
+    stop_engine_and_windrain();
     load_plane();
+    play_engine_and_windrain();
     msc.typestart = TYPESTART_RUNWAY;
     restart_flight(START_CHOSEN);
 }

@@ -27,6 +27,7 @@
 #include "render/render_state.h"
 #include "render/scene_palette.h"
 #include "systems/control_laws.h"
+#include "sound/sound.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "ui/go_to_field.h"
@@ -286,6 +287,7 @@ void handle_simkey(int c)
         // every mode off and the mode buttons redrawn.
         otto_disconnect();
         plot_otto_modes();
+        if (pln.bitchinbettyEQ && msc.warn_bb) play_buffer(SOUND_CAUTION, 0);
         break;
     case '$': panclick(osrad + 516, 481); break;
     case '%': panclick(osrad + 536, 481); break;

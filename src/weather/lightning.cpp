@@ -2,10 +2,13 @@
 // its flashing and the stormscope's list of recent strikes. Writes atm (strike fields), ins.
 #include "weather/lightning.h"
 
+#include <cmath>
+
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
 #include "render/render_state.h"
+#include "sound/sound.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 
@@ -72,6 +75,9 @@ void start_strike()
     ins.tickle_str = 1;
     if (scn.abovetops) return;  // above the deck the bolt is hidden and thunder unheard
 
+    // Thunder as loud as the strike is near: full within 5 nm, nothing beyond about 17 nm.
+    float d = std::hypot(x - static_cast<float>(flt.x), y - static_cast<float>(flt.y));
+    play_thunder(5.0f * con.nmtomtrs / fltmax2(d, 1.0f));
     atm.num_branches = intrand(0, 3);
     build_branch(0, x, y, BOLT_TOP);
     for (int b = 1; b <= atm.num_branches; b++) {

@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "sound/sound.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 
@@ -87,6 +88,7 @@ static void microburst(float& sx, float& sy, float& sz)
             shear_stop_time = now + fltrand(10.0f, 20.0f);
             shear_speed = fltrand(30.0f, 90.0f) * con.ktstomsc;
             shear_vertv = fltrand(2000.0f, 8000.0f) * con.fpmtomsc;
+            if (pln.bitchinbettyEQ && msc.warn_bb) play_buffer(SOUND_WIND_SHEAR, 0);
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/sound_device.h"
 
 namespace sylvair {
 
@@ -34,13 +35,15 @@ void sandbox::SetUp()
     std::filesystem::copy(std::filesystem::path(build_app_dir()) / "additional nav data",
                           std::filesystem::path(dir) / "additional nav data",
                           std::filesystem::copy_options::recursive, ec);
-    // The resource pictures that the panel and the windows draw, shared read-only.
-    std::filesystem::create_directory_symlink(std::filesystem::path(build_app_dir()) / "bitmaps",
-                                              std::filesystem::path(dir) / "bitmaps", ec);
+    // The resource pictures that the panel and the windows draw, and the sounds, shared read-only.
+    for (const char* shared : {"bitmaps", "sounds"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(build_app_dir()) / shared,
+                                                  std::filesystem::path(dir) / shared, ec);
 }
 
 void sandbox::TearDown()
 {
+    dispose_sound();
     for (std::FILE** f : {&error_out, &sylvair_out, &sylvair_box}) {
         if (*f) std::fclose(*f);
         *f = nullptr;

@@ -3,6 +3,7 @@
 // autopilot holds its heading and altitude.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/wav_file.h"
 #include "support/sandbox.h"
 
 namespace sylvair {
@@ -337,6 +339,34 @@ TEST_F(batch_flight, bad_controls_file_is_refused)
     EXPECT_NE(read("err.txt").find("bad.txt line 2: flaps out of range: 2"), std::string::npos) << read("err.txt");
     EXPECT_NE(run("--hold-ias fast"), 0);
     EXPECT_NE(read("err.txt").find("not a number for hold-ias: fast"), std::string::npos) << read("err.txt");
+}
+
+// The mix of the flight, frame by frame: as long as the flight, the engines heard throughout
+// and the gear motor heard when the handle moves.
+TEST_F(batch_flight, sound_out_writes_the_mix_of_the_flight)
+{
+    std::string controls = write("gear.txt", "0 throttle=0.8\n2 gear=down\n4 gear=up\n");
+    std::string wav = std::string(dir) + "flight.wav";
+    ASSERT_EQ(run("--aircraft 'Birch 90 Twin.acf' --start air --alt 3000 --speed 140 --seconds 6 --controls '" +
+                  controls + "' --sound-out '" + wav + "'"),
+              0)
+        << read("err.txt");
+    wav_sound w;
+    ASSERT_EQ(read_wav(wav.c_str(), w), nullptr);
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_EQ(w.rate, 44100);
+    ASSERT_EQ(w.bytes, 6 * 44100 * 2);
+    const short* pcm = reinterpret_cast<const short*>(w.data);
+    auto level = [&](double from, double to) {
+        double sum = 0;
+        int a = static_cast<int>(from * 44100), b = static_cast<int>(to * 44100);
+        for (int i = a; i < b; i++) sum += static_cast<double>(pcm[i]) * pcm[i];
+        return std::sqrt(sum / (b - a)) / 32768.0;
+    };
+    for (double t = 0.5; t < 6.0; t += 0.5) EXPECT_GT(level(t - 0.5, t), 0.01) << t;
+    // The gear moves once (it starts down or up) and its motor adds to the engines.
+    EXPECT_GT(std::max(level(2.05, 2.6), level(4.05, 4.6)), 1.3 * level(1.2, 1.9));
 }
 
 }  // namespace
