@@ -291,9 +291,8 @@ void trace_radios(std::FILE* f)
     int r = intlim(nav.dmesel, 0, 1);
     float dx = nav.vorx[r] - static_cast<float>(flt.x), dy = nav.vory[r] - static_cast<float>(flt.y);
     float dme = nav.goodnav[r] ? pythag3(dx, dy, nav.vorz[r] - flt.h) * con.mtrstonm : -1.0f;
-    float radalt = fltlim((flt.h - env.localh + pln.mgearz) * con.mtrstoft, 0.0f, 2500.0f);
     std::fprintf(f, ",%.3f,%.3f,%d,%.2f,%.0f,%.3f,%.3f,%d\n", nav.hdef[0] / 2.0f, -nav.vdef[0] * 1.25f, nav.ntf[0],
-                 dme, radalt, nav.hdef[1] / 2.0f, -nav.vdef[1] * 1.25f, nav.ntf[1]);
+                 dme, radalt_height_ft(), nav.hdef[1] / 2.0f, -nav.vdef[1] * 1.25f, nav.ntf[1]);
 }
 
 void trace_row(std::FILE* f)

@@ -64,10 +64,14 @@ static int last_navaid()
     return intlim(env.navmax, -1, NAV_DIM - 1);
 }
 
-// True bearing (deg -180..180) from the aircraft to the world point (x, y).
-static float bearing_to(float x, float y)
+float bearing_to(float x, float y)
 {
     return std::atan2(x - static_cast<float>(flt.x), y - static_cast<float>(flt.y)) * con.radtodeg;
+}
+
+float radalt_height_ft()
+{
+    return fltlim((flt.h - env.localh + pln.mgearz) * con.mtrstoft, 0.0f, 2500.0f);
 }
 
 static float navaid_x(int n) { return x_with_latlon(nav_lat[n], nav_lon[n]); }

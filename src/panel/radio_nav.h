@@ -34,6 +34,10 @@ struct navsoundstruct {
 static_assert(std::is_trivially_copyable_v<navsoundstruct>);
 extern navsoundstruct nsnd;
 
+// True bearing (deg -180..180) from the aircraft to the world point (x, y).
+float bearing_to(float x, float y);
+// Height of the main gear above the ground in feet, as the radar altimeter reads it (0..2500).
+float radalt_height_ft();
 // Finds the station for receiver 0, 1 (NAV), 4 (ADF) or 5 (GPS waypoint) at its frequency.
 void setnav(int receiver);
 // 1, lowering *best, when navaid n is on frequency (f1, f2) (a negative part matches

@@ -34,11 +34,6 @@ constexpr int DOTS_COL = PCOL_GREY_LIGHT;
 static int has_dme() { return pln.supptype == 1 || pln.supptype == 7; }
 static int wrap360(int a) { return ((a % 360) + 360) % 360; }
 
-// True bearing (deg) from the aircraft to the world point (x, y).
-static float bearing_to(float x, float y)
-{
-    return std::atan2(x - static_cast<float>(flt.x), y - static_cast<float>(flt.y)) * con.radtodeg;
-}
 
 // VOR/glideslope indicator -----------------------------------------------------------------------
 
@@ -280,7 +275,7 @@ int radalt_dial_angle(float ft)
 
 void update_radalt()
 {
-    float ft = fltlim((flt.h - env.localh + pln.mgearz) * con.mtrstoft, 0.0f, 2500.0f);
+    float ft = radalt_height_ft();
     if (ft > ins.radalt_ft) ra_armed = 1;
     if (ra_armed && ft < ins.radalt_ft) {
         nsnd.minimums++;
