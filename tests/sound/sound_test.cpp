@@ -12,7 +12,7 @@
 
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
