@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "platform/gworld.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
 #include "render/polygons.h"
 #include "render/render_state.h"
@@ -16,11 +17,8 @@
 
 namespace sylvair {
 
-constexpr int COL_OFF = 11;           // black: a blinking light between flashes
-constexpr int COL_RED = 18;
-constexpr int COL_WHITE = 55;         // never dims
 constexpr int COL_GREY = 56;
-constexpr int COL_GREEN = 57;
+constexpr int COL_SIGNAL_GREEN = 57;
 constexpr int COL_RUNWAY_WHITE = 59;  // light yellow
 constexpr int COL_AMBER = 60;
 constexpr int COL_BLUE = 61;
@@ -83,7 +81,7 @@ int pulse_color(int n)
     static const int glow[12] = {35, 35, 21, 20, 19, 18, 36, 18, 19, 20, 21, 35};
     int p = (scn.rb_cycle + n) % 25;
     if (p < 0) p += 25;
-    return p < 12 ? glow[p] : COL_OFF;
+    return p < 12 ? glow[p] : COL_BLACK;
 }
 
 void generalplot(float x, float y, float z, int col, int size)
@@ -146,7 +144,7 @@ void plotVASI(int r, int e)
     static const float two_bar[4] = {3.5f, 3.5f, 2.5f, 2.5f};
     static const float four_light[4] = {2.6f, 2.9f, 3.1f, 3.4f};
     const float* at = type == 2 ? two_bar : four_light;
-    for (int k = 0; k < 4; k++) heavy_rway_plot(angle >= at[k] ? COL_WHITE : COL_RED, B + k, r);
+    for (int k = 0; k < 4; k++) heavy_rway_plot(angle >= at[k] ? COL_WHITE_FIXED : COL_RED, B + k, r);
 }
 
 // Centreline light i: white, then alternating red and white, then red towards the far end.
@@ -164,8 +162,8 @@ static void plot_rabbit(int r, int B)
     vpoint v = view_point(rwayx[B + RABBIT_LIGHT][r], rwayy[B + RABBIT_LIGHT][r], rwayz[B + RABBIT_LIGHT][r]);
     int sx, sy;
     if (!(v.y > HITHER && v.y < atm.vis2_lite && find_pxy(v.x, v.y, v.z, sx, sy))) return;
-    view_hspan(COL_WHITE, sx, sy, 2);
-    view_hspan(COL_WHITE, sx, sy + 1, 2);
+    view_hspan(COL_WHITE_FIXED, sx, sy, 2);
+    view_hspan(COL_WHITE_FIXED, sx, sy + 1, 2);
 }
 
 void plotrunwaylights(int r, int e)
@@ -196,7 +194,7 @@ void plotrunwaylights(int r, int e)
         }
     }
     // Threshold green towards the approach, end bar red beyond it.
-    int first_bar = s ? COL_GREEN : COL_RED, second_bar = s ? COL_RED : COL_GREEN;
+    int first_bar = s ? COL_SIGNAL_GREEN : COL_RED, second_bar = s ? COL_RED : COL_SIGNAL_GREEN;
     if (rwy_type > 2 || approach_system) {
         rwayplot(first_bar, 501, 503, r);
         rwayplot(first_bar, 511, 513, r);
@@ -268,7 +266,7 @@ static void plot_meteor()
     meteor_x += meteor_dx;
     meteor_y += meteor_dy;
     burn_time += msc.prd;
-    int col = burn_time > 0.7f ? COL_GREY : burn_time > 0.1f ? COL_WHITE : COL_GREY;
+    int col = burn_time > 0.7f ? COL_GREY : burn_time > 0.1f ? COL_WHITE_FIXED : COL_GREY;
     // Both ends in the upper part of the view (and inside the surface).
     int right = con.off_int_rgt - 1 < 799 ? con.off_int_rgt - 1 : 799;
     int bottom = con.off_int_bot < 230 ? con.off_int_bot : 230;
@@ -287,8 +285,8 @@ void plotnightsky()
     if (x > con.off_int_lft - 10 && x < con.off_int_rgt + 10 && y > con.off_int_top - 10 && y < con.off_int_bot + 10)
         fill_disc(COL_MOON, x, y, 10);
     int m = scn.starmax;
-    plot_star_group(1, m / 2, COL_WHITE);
-    plot_star_group(m / 2 + 1, 3 * m / 4, COL_WHITE);
+    plot_star_group(1, m / 2, COL_WHITE_FIXED);
+    plot_star_group(m / 2 + 1, 3 * m / 4, COL_WHITE_FIXED);
     plot_star_group(3 * m / 4 + 1, m, COL_GREY);
     plot_meteor();
 }

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "platform/gworld.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
 #include "render/lights.h"
 #include "render/polygons.h"
@@ -28,12 +29,8 @@ constexpr int COL_MAST_DARK = 80;
 constexpr int COL_MAST = 82;
 constexpr int COL_CITY_GREEN = 53;
 constexpr int COL_CITY_YELLOW = 54;
-constexpr int COL_BEACON_WHITE = 55;
 constexpr int COL_BEACON_GREEN = 57;
 constexpr int COL_ROOF_LIGHT = 59;
-constexpr int COL_OBSTRUCTION_WHITE = 33;  // dims with the time of day
-constexpr int COL_OBSTRUCTION_RED = 18;
-constexpr int COL_BAND_WHITE = 55;
 constexpr int ROOF_LIGHTS = 36;            // ring of lights on a lit roof, 10 deg apart
 constexpr float ROOF_RING = 30.0f;         // m, its radius
 constexpr float TALL_MAST = 150.0f;        // m: taller masts carry banded lights
@@ -76,9 +73,9 @@ static void draw_beacon(int b)
 {
     int phase = (10 * b + scn.rb_cycle) % 60;
     float x = x_with_latlon(beaclat[b], beaclon[b]), y = y_with_lat(beaclat[b]), z = beacz[b];
-    if (phase >= 14 && phase <= 15) generalplot(x, y, z, COL_BEACON_WHITE, 3);
+    if (phase >= 14 && phase <= 15) generalplot(x, y, z, COL_WHITE_FIXED, 3);
     if (phase >= 44 && phase <= 46) generalplot(x, y, z, COL_BEACON_GREEN, 3);
-    if (phase >= 10 && phase <= 20) generalplot(x, y, z, COL_BEACON_WHITE, 1);
+    if (phase >= 10 && phase <= 20) generalplot(x, y, z, COL_WHITE_FIXED, 1);
     if (phase >= 40 && phase <= 50) generalplot(x, y, z, COL_BEACON_GREEN, 1);
 }
 
@@ -268,7 +265,7 @@ void plot_a_bldng(int n)
     }
     if (scn.draw_lights && style != 93) {
         // Every third building has a steady red light with a white flash, the rest blink.
-        int col = n % 3 == 0 ? ((scn.rb_cycle + n) % 30 == 0 ? COL_OBSTRUCTION_WHITE : COL_OBSTRUCTION_RED)
+        int col = n % 3 == 0 ? ((scn.rb_cycle + n) % 30 == 0 ? COL_WHITE : COL_RED)
                              : pulse_color(n);
         for (int k = 0; k < 4; k++) heavy_light(ax[k][top], ay[k][top], az[k][top], col);
     }
@@ -285,9 +282,9 @@ static void lit_mast(int n, float x, float y, float z, float h)
     }
     int size = (n + scn.rb_cycle) % 30 == 0 ? 2 : 0;
     for (int i = 0; i <= 12; i++)
-        generalplot(x, y, z + static_cast<float>(i) * h / 13.0f, i % 2 == 0 ? COL_OBSTRUCTION_RED : COL_BAND_WHITE, size);
+        generalplot(x, y, z + static_cast<float>(i) * h / 13.0f, i % 2 == 0 ? COL_RED : COL_WHITE_FIXED, size);
     int top = static_cast<int>(2.5f * icos((6 * (n + scn.rb_cycle)) % 360));
-    generalplot(x, y, z + h, COL_OBSTRUCTION_RED, top);
+    generalplot(x, y, z + h, COL_RED, top);
 }
 
 void plot_a_tower(int n)

@@ -384,6 +384,8 @@ static void small_scene()
         rwy.markx[10][c][0] = 0.1f * rx[c];
         rwy.marky[10][c][0] = ry[c] * 0.1f + 250.0f;
     }
+    for (int n = 0; n < OBS_DIM; n++) obs_type[n] = 0;  // only the objects placed here
+    for (int n = 0; n < TWR_DIM; n++) twr_type[n] = 0.0f;
     obs_type[0] = 2;
     obs_x[0] = 300.0f;
     obs_y[0] = 900.0f;

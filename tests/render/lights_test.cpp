@@ -328,10 +328,7 @@ TEST_F(lights, terrain_pass_draws_city_lights_and_beacon_flashes_at_night)
     // horizon, where no ground is drawn over them.
     flat_grid(0.0f);
     for (int i = 0; i < GRID_I; i++)
-        for (int j = 0; j < GRID_J; j++) {
-            invrange[i][j] = 1;
-            beacon_index[i][j] = -1;
-        }
+        for (int j = 0; j < GRID_J; j++) invrange[i][j] = 1;
     light_on_poly[89][81][0] = 1;
     for (int k = 0; k < 3; k++) {
         cityx[89][81][0][k] = 100.0f + 50.0f * static_cast<float>(k);

@@ -52,6 +52,8 @@ void render_test::flat_grid(float z)
             planez[i][j] = z;
             planediv[i][j] = (i + j) & 1;
             planecol[i][j][0] = planecol[i][j][1] = 65;
+            light_on_poly[i][j][0] = light_on_poly[i][j][1] = 0;
+            beacon_index[i][j] = -1;
         }
 }
 

@@ -13,7 +13,8 @@ constexpr int FILL = 11;  // background of the test surface
 class render_test : public sandbox {
 protected:
     void SetUp() override;
-    // Flat ground at height z: grid point (i, j) at ((i - 89) km, (j - 79) km), colour 65.
+    // Flat ground at height z: grid point (i, j) at ((i - 89) km, (j - 79) km), colour 65, no
+    // city lights or beacons.
     static void flat_grid(float z);
     // The eye at (x, y, z) looking along heading psi, pitch the (deg), no roll.
     static void look(float x, float y, float z, float psi, float the);
