@@ -23,6 +23,31 @@ char flap_name[400];
 
 constexpr float PI = 3.14159265f;
 
+// Values of the file (in file units) outside what any aircraft can have end the load, naming the
+// line and the value: the flight model cannot fly them.
+static float checked(float v, float lo, float hi, const char* what)
+{
+    char text[400];
+    if (!value_in_range(v, lo, hi, what, text, sizeof text))
+        MACIBM_exitalert("The aircraft file holds a value that no aircraft can have!", text,
+                         "The aircraft in question is:", pln.C_file);
+    return v;
+}
+static float flt_in(float lo, float hi, const char* what) { return checked(fltscan(pln.C_file), lo, hi, what); }
+static float row_in(float lo, float hi, const char* what) { return checked(fltscanNOSN(pln.C_file), lo, hi, what); }
+static int int_in(int lo, int hi, const char* what)
+{
+    int v = intscan(pln.C_file);
+    checked(static_cast<float>(v), static_cast<float>(lo), static_cast<float>(hi), what);
+    return v;
+}
+
+constexpr float LEN_FT = 2000.0f;     // ft: any position, span or chord on an aircraft
+constexpr float ANGLE_DEG = 90.0f;    // deg: incidences, deflections, pitch limits
+constexpr float MASS_LB = 2.0e6f;     // lb
+constexpr float FORCE_LB = 1.0e6f;    // lb of thrust
+constexpr float SPEED_UNITS = 3000.0f;  // indicator units (kt or mph)
+
 static int is_wide(int code) { return (code >= 1 && code <= 3) || (code >= 5 && code <= 7); }
 
 static void check_vspeed(float v, const char* line)
@@ -133,35 +158,40 @@ void grabapart(int number, int part)
     read_airfoil_name(pln.Tafl1[part], name);
     if (part <= 3) {
         pln.propdir[part] = intscan(name) ? -1 : 1;
-        pln.numblades[part] = fltscan(name);
-        pln.des_adv[part] = fltscan(name) * con.fttomtrs / 12.0f;
-        pln.des_rpm[part] = fltscan(name) * con.rpmtorsc;
-        pln.des_vel[part] = fltscan(name) * con.ktstomsc;
-        pln.minpitch[part] = fltscan(name);
-        pln.maxpitch[part] = fltscan(name);
+        // A propeller the engines turn needs blades and a pitch range.
+        int turning = have_this_part(part);
+        pln.numblades[part] = checked(fltscan(name), turning ? 1.0f : 0.0f, 20.0f, "number of blades");
+        pln.des_adv[part] = flt_in(0.0f, 10000.0f, "design advance, in") * con.fttomtrs / 12.0f;
+        pln.des_rpm[part] = flt_in(0.0f, 100000.0f, "design rpm") * con.rpmtorsc;
+        pln.des_vel[part] = flt_in(0.0f, SPEED_UNITS, "design speed, kt") * con.ktstomsc;
+        pln.minpitch[part] = flt_in(-ANGLE_DEG, ANGLE_DEG, "minimum pitch, deg");
+        pln.maxpitch[part] = checked(fltscan(name), turning ? pln.minpitch[part] : -ANGLE_DEG, ANGLE_DEG,
+                                     "maximum pitch (not below the minimum), deg");
     }
-    pln.sweep1[part] = intscan(name);
+    pln.sweep1[part] = int_in(-360, 360, "sweep, deg");
     pln.sweepnow[part] = pln.sweep1[part];
-    pln.sweep2[part] = intscan(name);
-    pln.dihed[part] = intscan(name);
-    pln.semilen[part] = fltscan(name) * con.fttomtrs;
-    pln.Croot[part] = fltscan(name) * con.fttomtrs;
-    pln.Ctip[part] = fltscan(name) * con.fttomtrs;
-    pln.xarm[part] = fltscan(name) * con.fttomtrs;
-    pln.yarm[part] = fltscan(name) * con.fttomtrs;
-    pln.zarm[part] = fltscan(name) * con.fttomtrs;
+    pln.sweep2[part] = int_in(-360, 360, "swept sweep, deg");
+    pln.dihed[part] = int_in(-360, 360, "dihedral, deg");
+    pln.semilen[part] = flt_in(0.0f, LEN_FT, "semi-length, ft") * con.fttomtrs;
+    // A part that exists has a chord at its root.
+    pln.Croot[part] = checked(fltscan(name), have_this_part(part) ? 0.01f : 0.0f, LEN_FT, "root chord, ft") * con.fttomtrs;
+    pln.Ctip[part] = flt_in(0.0f, LEN_FT, "tip chord, ft") * con.fttomtrs;
+    pln.xarm[part] = flt_in(-LEN_FT, LEN_FT, "root x, ft") * con.fttomtrs;
+    pln.yarm[part] = flt_in(-LEN_FT, LEN_FT, "root y, ft") * con.fttomtrs;
+    pln.zarm[part] = flt_in(-LEN_FT, LEN_FT, "root z, ft") * con.fttomtrs;
     pln.diffRe[part] = bolscan(name);
     pln.diffRT[part] = bolscan(name);
     pln.varsweepEQ[part] = bolscan(name);
     pln.els[part] = intscan(name);
-    if (pln.els[part] < 0 || pln.els[part] > 8) {
+    if (pln.els[part] < (have_this_part(part) ? 1 : 0) || pln.els[part] > 8) {
         char l2[400];
-        std::snprintf(l2, sizeof l2, "Part %d is cut into %d elements; the most is 8.", part, pln.els[part]);
+        std::snprintf(l2, sizeof l2, "Part %d is cut into %d elements; a part has 1 to 8 (0 when it is absent).", part,
+                      pln.els[part]);
         pln.els[part] = 0;
         MACIBM_exitalert("An error occurred during read-in of the aircraft file.", l2,
                          "The aircraft in question is:", name);
     }
-    for (int i = 0; i < pln.els[part]; i++) pln.anginc[part][i] = fltscanNOSN(name);
+    for (int i = 0; i < pln.els[part]; i++) pln.anginc[part][i] = row_in(-ANGLE_DEG, ANGLE_DEG, "incidence, deg");
     rln(name);
     if (part >= 4 && part <= 7) {
         read_control_row(part, pln.ailn, pln.ailnEQ, name);
@@ -188,34 +218,34 @@ void read_plane_file()
     checkpoint(100);
     pln.is_heli = bolscan(name);
     stringscan(pln.tailnum, name, 400);
-    pln.asi_units = intscan(name);
-    pln.Vso = fltscan(name);
-    pln.Vs = fltscan(name);
-    pln.Vfe = fltscan(name);
-    pln.Vno = fltscan(name);
-    pln.Vne = fltscan(name);
+    pln.asi_units = int_in(0, 9, "airspeed units");
+    pln.Vso = flt_in(0.0f, SPEED_UNITS, "Vso");
+    pln.Vs = flt_in(0.0f, SPEED_UNITS, "Vs");
+    pln.Vfe = flt_in(0.0f, SPEED_UNITS, "Vfe");
+    pln.Vno = flt_in(0.0f, SPEED_UNITS, "Vno");
+    pln.Vne = flt_in(0.0f, SPEED_UNITS, "Vne");
     check_vspeed(pln.Vso, "You entered a Vso of zero!");
     check_vspeed(pln.Vs, "You entered a Vs  of zero!");
     check_vspeed(pln.Vfe, "You entered a Vfe of zero!");
     check_vspeed(pln.Vno, "You entered a Vno of zero!");
     check_vspeed(pln.Vne, "You entered a Vne of zero!");
-    pln.Mmo = fltscan(name);
-    pln.pex = fltscan(name) * ft;
-    pln.pey = fltscan(name) * ft;
-    pln.pez = fltscan(name) * ft;
-    pln.paneltype = intscan(name);
-    pln.radiotype = intscan(name);
-    pln.AStype = intscan(name);
-    pln.supptype = intscan(name);
-    pln.HUDtype = intscan(name);
-    pln.VVItype = intscan(name);
+    pln.Mmo = flt_in(0.0f, 10.0f, "Mmo");
+    pln.pex = flt_in(-LEN_FT, LEN_FT, "pilot eye x, ft") * ft;
+    pln.pey = flt_in(-LEN_FT, LEN_FT, "pilot eye y, ft") * ft;
+    pln.pez = flt_in(-LEN_FT, LEN_FT, "pilot eye z, ft") * ft;
+    pln.paneltype = int_in(1, 2, "panel type");
+    pln.radiotype = int_in(0, 9, "radio type");
+    pln.AStype = int_in(1, 3, "airspeed indicator type");
+    pln.supptype = int_in(0, 7, "supplementary instrument");
+    pln.HUDtype = int_in(0, 9, "HUD type");
+    pln.VVItype = int_in(0, 9, "VVI type");
     read_panel_codes(name);
     pln.ff_hydraulic = bolscan(name);
     pln.ff_stickshaker = bolscan(name);
 
     checkpoint(101);
-    pln.entype = intscan(name);
-    pln.bypass = intscan(name);
+    pln.entype = int_in(0, 3, "engine type");
+    pln.bypass = int_in(0, 1, "bypass");
     pln.numen = intscan(name);
     if (pln.numen < 0 || pln.numen > 4) {
         char l2[400];
@@ -225,26 +255,26 @@ void read_plane_file()
                          "The aircraft in question is:", name);
     }
     if (pln.numen == 0) pln.entype = 0;
-    pln.pmax = fltscan(name) * con.hptowatt;
-    pln.critalt = fltscan(name) * ft;
-    pln.omegamin = fltscan(name) * con.rpmtorsc;
-    pln.omegamax = fltscan(name) * con.rpmtorsc;
-    pln.omegamingreen = fltscan(name) * con.rpmtorsc;
-    pln.omegamaxgreen = fltscan(name) * con.rpmtorsc;
-    pln.tmax = fltscan(name) * con.lbstontn;
-    pln.spooltime = fltscan(name);
-    pln.facejet = fltscan(name) * con.sftosmtr;
-    pln.burnerinc = fltscan(name) * con.lbstontn;
+    pln.pmax = flt_in(0.0f, 200000.0f, "power per engine, hp") * con.hptowatt;
+    pln.critalt = flt_in(-LEN_FT, 200000.0f, "critical altitude, ft") * ft;
+    pln.omegamin = flt_in(0.0f, 100000.0f, "idle rpm") * con.rpmtorsc;
+    pln.omegamax = flt_in(0.0f, 100000.0f, "maximum rpm") * con.rpmtorsc;
+    pln.omegamingreen = flt_in(0.0f, 100000.0f, "green arc low, rpm") * con.rpmtorsc;
+    pln.omegamaxgreen = flt_in(0.0f, 100000.0f, "green arc high, rpm") * con.rpmtorsc;
+    pln.tmax = flt_in(0.0f, FORCE_LB, "thrust per engine, lb") * con.lbstontn;
+    pln.spooltime = flt_in(0.0f, 600.0f, "spool time, s");
+    pln.facejet = flt_in(0.0f, 10000.0f, "intake face, sq ft") * con.sftosmtr;
+    pln.burnerinc = flt_in(0.0f, FORCE_LB, "afterburner thrust, lb") * con.lbstontn;
     pln.revthrustEQ = bolscan(name);
-    pln.vertcant[0] = fltscan(name);
-    pln.sidecant[0] = fltscan(name);
-    pln.vertcant[1] = fltscan(name);
-    pln.sidecant[1] = fltscan(name);
+    pln.vertcant[0] = flt_in(-180.0f, 180.0f, "engine 1 vertical cant, deg");
+    pln.sidecant[0] = flt_in(-180.0f, 180.0f, "engine 1 side cant, deg");
+    pln.vertcant[1] = flt_in(-180.0f, 180.0f, "engine 2 vertical cant, deg");
+    pln.sidecant[1] = flt_in(-180.0f, 180.0f, "engine 2 side cant, deg");
     for (int n = pln.is_heli ? 2 : 1; n < 4; n++) {
         pln.vertcant[n] = pln.vertcant[0];
         pln.sidecant[n] = pln.sidecant[0];
     }
-    pln.trotor_rat = fltscan(name);
+    pln.trotor_rat = flt_in(0.0f, 100.0f, "tail rotor speed ratio");
     pln.vectEQ = bolscan(name);
     pln.varpitchEQ = bolscan(name);
 
@@ -255,90 +285,93 @@ void read_plane_file()
     checkpoint(114);
     read_file_name(name);
     C_to_C(C_s, flap_name);
-    pln.hstabtype = intscan(name);
-    float trim = fltscan(name);
+    pln.hstabtype = int_in(0, 1, "tail type");
+    float trim = flt_in(-ANGLE_DEG, ANGLE_DEG, "stabiliser trim, deg");
     pln.flyingstabEQ = std::fabs(trim) > 0.01f && !pln.is_heli;
     pln.hstbtrimmax = pln.flyingstabEQ ? trim : (pln.is_heli ? 1.0f : 0.5f);
 
     checkpoint(115);
-    pln.ailn_crat = fltscan(name);
-    pln.elev_crat = fltscan(name);
-    pln.rudd_crat = fltscan(name);
-    pln.splr_crat = fltscan(name);
-    pln.drud_crat = fltscan(name);
-    pln.sbrk_crat = fltscan(name);
-    pln.ailn_up = fltscan(name);
-    pln.ailn_dn = fltscan(name);
-    pln.elev_up = fltscan(name);
-    pln.elev_dn = fltscan(name);
-    pln.rudd_def = fltscan(name);
-    pln.splr_def = fltscan(name);
-    pln.drud_def = fltscan(name);
-    pln.sbrk_def = fltscan(name);
-    slat_alpha_inc = fltscan(name);
-    pln.con_smooth = intscan(name);
+    pln.ailn_crat = flt_in(0.0f, 1.0f, "aileron chord ratio");
+    pln.elev_crat = flt_in(0.0f, 1.0f, "elevator chord ratio");
+    pln.rudd_crat = flt_in(0.0f, 1.0f, "rudder chord ratio");
+    pln.splr_crat = flt_in(0.0f, 1.0f, "spoiler chord ratio");
+    pln.drud_crat = flt_in(0.0f, 1.0f, "brake rudder chord ratio");
+    pln.sbrk_crat = flt_in(0.0f, 1.0f, "speed brake chord ratio");
+    pln.ailn_up = flt_in(-ANGLE_DEG, ANGLE_DEG, "aileron up, deg");
+    pln.ailn_dn = flt_in(-ANGLE_DEG, ANGLE_DEG, "aileron down, deg");
+    pln.elev_up = flt_in(-ANGLE_DEG, ANGLE_DEG, "elevator up, deg");
+    pln.elev_dn = flt_in(-ANGLE_DEG, ANGLE_DEG, "elevator down, deg");
+    pln.rudd_def = flt_in(-ANGLE_DEG, ANGLE_DEG, "rudder, deg");
+    pln.splr_def = flt_in(-ANGLE_DEG, ANGLE_DEG, "spoiler, deg");
+    pln.drud_def = flt_in(-ANGLE_DEG, ANGLE_DEG, "brake rudder, deg");
+    pln.sbrk_def = flt_in(-ANGLE_DEG, ANGLE_DEG, "speed brake, deg");
+    slat_alpha_inc = flt_in(-ANGLE_DEG, ANGLE_DEG, "slat stall-angle increment, deg");
+    pln.con_smooth = int_in(1, 3, "control effectiveness law");
 
     checkpoint(116);
-    pln.fuse_cd = fltscan(name);
+    pln.fuse_cd = flt_in(0.0f, 10.0f, "fuselage drag coefficient");
     pln.fusewash = bolscan(name);
     pln.nace_eq = bolscan(name);
     pln.misc_eq = bolscan(name);
-    pln.misc_x = fltscan(name) * ft;
-    pln.misc_y = fltscan(name) * ft;
-    pln.misc_z = fltscan(name) * ft;
+    pln.misc_x = flt_in(-LEN_FT, LEN_FT, "miscellaneous body x, ft") * ft;
+    pln.misc_y = flt_in(-LEN_FT, LEN_FT, "miscellaneous body y, ft") * ft;
+    pln.misc_z = flt_in(-LEN_FT, LEN_FT, "miscellaneous body z, ft") * ft;
     rln(name);
     rln(name);
     rln(name);
     for (int part = 12; part <= 18; part++) {
         for (int st = 0; st <= 8; st++) {
             for (int pt = 0; pt <= 7; pt++) {
-                pln.body_x[part][st][pt] = fltscanNOSN(name) * ft;
-                pln.body_y[part][st][pt] = fltscanNOSN(name) * ft;
-                pln.body_z[part][st][pt] = fltscanNOSN(name) * ft;
+                pln.body_x[part][st][pt] = row_in(-LEN_FT, LEN_FT, "body point x, ft") * ft;
+                pln.body_y[part][st][pt] = row_in(-LEN_FT, LEN_FT, "body point y, ft") * ft;
+                pln.body_z[part][st][pt] = row_in(-LEN_FT, LEN_FT, "body point z, ft") * ft;
                 rln(name);
             }
         }
     }
 
     checkpoint(117);
-    cgx = fltscan(name) * ft;
-    cgz = fltscan(name) * ft;
-    pln.m_empty = fltscan(name) * con.lbstokgs;
-    pln.m_max = fltscan(name) * con.lbstokgs;
-    pln.m_fuel = fltscan(name) * con.lbstokgs;
-    pln.m_jettison = fltscan(name) * con.lbstokgs;
+    cgx = flt_in(-LEN_FT, LEN_FT, "centre of gravity x, ft") * ft;
+    cgz = flt_in(-LEN_FT, LEN_FT, "centre of gravity z, ft") * ft;
+    float empty = fltscan(name), max = fltscan(name);
+    pln.m_empty = empty * con.lbstokgs;
+    pln.m_max = max * con.lbstokgs;
     check_mass(pln.m_empty, "You have entered an empty weight of zero!", name);
     check_mass(pln.m_max, "You have entered a maximum weight of zero!", name);
+    checked(empty, 10.0f, MASS_LB, "empty weight, lb");
+    checked(max, 10.0f, MASS_LB, "maximum weight, lb");
+    pln.m_fuel = flt_in(0.0f, MASS_LB, "fuel, lb") * con.lbstokgs;
+    pln.m_jettison = flt_in(0.0f, MASS_LB, "jettisonable load, lb") * con.lbstokgs;
     pln.jettisonEQ = pln.m_jettison > 0.1f;
 
     checkpoint(118);
     pln.gearEQ = bolscan(name);
     pln.retractEQ = bolscan(name) && pln.gearEQ;
     pln.skidEQ = bolscan(name);
-    pln.nwsteer = fltscan(name);
+    pln.nwsteer = flt_in(-180.0f, 180.0f, "steering, deg");
     pln.nwsteerEQ = pln.nwsteer != 0.0f;
-    pln.sgear = fltscan(name) * con.sftosmtr;
-    pln.ngearx = fltscan(name) * ft;
-    pln.ngearz = fltscan(name) * ft;
-    pln.mgearx = fltscan(name) * ft;
+    pln.sgear = flt_in(0.0f, 10000.0f, "gear drag area, sq ft") * con.sftosmtr;
+    pln.ngearx = flt_in(-LEN_FT, LEN_FT, "steerable wheel x, ft") * ft;
+    pln.ngearz = flt_in(-LEN_FT, LEN_FT, "steerable wheel z, ft") * ft;
+    pln.mgearx = flt_in(-LEN_FT, LEN_FT, "main gear x, ft") * ft;
     if (pln.ngearx > pln.mgearx) pln.nwsteer = -pln.nwsteer;
-    pln.mgeary = fltscan(name) * ft;
-    pln.mgearz = fltscan(name) * ft;
-    pln.skidx = fltscan(name) * ft;
-    pln.skidy = fltscan(name) * ft;
-    pln.skidz = fltscan(name) * ft;
-    pln.skidl = fltscan(name) * ft;
+    pln.mgeary = flt_in(-LEN_FT, LEN_FT, "main gear y, ft") * ft;
+    pln.mgearz = flt_in(-LEN_FT, LEN_FT, "main gear z, ft") * ft;
+    pln.skidx = flt_in(-LEN_FT, LEN_FT, "skid front x, ft") * ft;
+    pln.skidy = flt_in(-LEN_FT, LEN_FT, "skid y, ft") * ft;
+    pln.skidz = flt_in(-LEN_FT, LEN_FT, "skid z, ft") * ft;
+    pln.skidl = flt_in(-LEN_FT, LEN_FT, "skid length, ft") * ft;
 
     checkpoint(119);
-    pln.jatox = fltscan(name) * ft;
-    pln.jatoz = fltscan(name) * ft;
-    pln.jatotheta = fltscan(name);
-    pln.jatothrust = fltscan(name) * con.lbstontn;
-    pln.jatodur = fltscan(name);
+    pln.jatox = flt_in(-LEN_FT, LEN_FT, "JATO x, ft") * ft;
+    pln.jatoz = flt_in(-LEN_FT, LEN_FT, "JATO z, ft") * ft;
+    pln.jatotheta = flt_in(-180.0f, 180.0f, "JATO angle, deg");
+    pln.jatothrust = flt_in(0.0f, FORCE_LB, "JATO thrust, lb") * con.lbstontn;
+    pln.jatodur = flt_in(0.0f, 3600.0f, "JATO duration, s");
     pln.jatoEQ = pln.jatodur > 0.1f;
-    pln.stabroll = fltscan(name);
-    pln.ailpitch = fltscan(name);
-    pln.ailflaps = fltscan(name);
+    pln.stabroll = flt_in(-10.0f, 10.0f, "stabiliser roll share");
+    pln.ailpitch = flt_in(-10.0f, 10.0f, "aileron pitch share");
+    pln.ailflaps = flt_in(-10.0f, 10.0f, "aileron flap share");
     pln.antiiceEQ = bolscan(name);
     pln.arrestingEQ = bolscan(name);
     pln.bitchinbettyEQ = bolscan(name);
@@ -346,28 +379,28 @@ void read_plane_file()
     pln.autofbrkEQ = bolscan(name);
     pln.autosweepEQ = bolscan(name);
     pln.autoslatEQ = bolscan(name);
-    pln.speedbrake_area = fltscan(name) * con.sftosmtr;
+    pln.speedbrake_area = flt_in(0.0f, 10000.0f, "speed brake area, sq ft") * con.sftosmtr;
     pln.fbrkEQ = pln.speedbrake_area > 0.01f;
-    pln.chute_area = fltscan(name) * con.sftosmtr;
+    pln.chute_area = flt_in(0.0f, 10000.0f, "drag chute area, sq ft") * con.sftosmtr;
     pln.chuteEQ = pln.chute_area > 0.01f;
 
     checkpoint(120);
-    pln.elevcyclic = fltscan(name);
-    pln.ailncyclic = fltscan(name);
-    pln.puffL = fltscan(name) * con.ftlbtonm;
-    pln.puffM = fltscan(name) * con.ftlbtonm;
-    pln.puffN = fltscan(name) * con.ftlbtonm;
+    pln.elevcyclic = flt_in(-ANGLE_DEG, ANGLE_DEG, "pitch cyclic, deg");
+    pln.ailncyclic = flt_in(-ANGLE_DEG, ANGLE_DEG, "roll cyclic, deg");
+    pln.puffL = flt_in(-1.0e7f, 1.0e7f, "roll puffer, ft lb") * con.ftlbtonm;
+    pln.puffM = flt_in(-1.0e7f, 1.0e7f, "pitch puffer, ft lb") * con.ftlbtonm;
+    pln.puffN = flt_in(-1.0e7f, 1.0e7f, "yaw puffer, ft lb") * con.ftlbtonm;
     pln.puffEQ = pln.puffL > 0.0f || pln.puffM > 0.0f || pln.puffN > 0.0f;
 
     checkpoint(121);
-    pln.ASloV = fltscan(name);
-    pln.AShiV = fltscan(name);
+    pln.ASloV = flt_in(0.0f, SPEED_UNITS, "stability blend low speed");
+    pln.AShiV = flt_in(0.0f, SPEED_UNITS, "stability blend high speed");
     if (pln.AShiV < pln.ASloV + 1.0f) pln.AShiV = pln.ASloV + 1.0f;
     float* pairs[6][2] = {{&pln.ASmaxp1, &pln.ASp1}, {&pln.ASmaxh1, &pln.ASh1}, {&pln.ASmaxr1, &pln.ASr1},
                           {&pln.ASmaxp2, &pln.ASp2}, {&pln.ASmaxh2, &pln.ASh2}, {&pln.ASmaxr2, &pln.ASr2}};
     for (auto& pair : pairs) {
-        *pair[0] = fltscanNOSN(name);
-        *pair[1] = fltscanNOSN(name);
+        *pair[0] = row_in(-1000.0f, 1000.0f, "artificial stability target");
+        *pair[1] = row_in(-1000.0f, 1000.0f, "artificial stability gain");
         rln(name);
     }
     pln.collectEQ = pln.is_heli;

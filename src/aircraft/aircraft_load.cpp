@@ -75,7 +75,8 @@ static void find_plane_file()
 {
     while (!inf_open(pln.C_path, KIND_AIRCRAFT, ACF_VERSION, 1)) {
         MACIBM_alert("The aircraft file that you last used ", pln.C_path,
-                     "could not be found in the same folder as the 'Sylvair' application.",
+                     file_exists(pln.C_path) ? "could not be read: it is empty, unreadable or not an aircraft file."
+                                             : "could not be found in the same folder as the 'Sylvair' application.",
                      "I will therefore shunt you directly to the aircraft opening routine, where you will select the aircraft you want to fly.",
                      0);
         if (!MACIBM_open(pln.C_file, pln.C_path, KIND_AIRCRAFT))

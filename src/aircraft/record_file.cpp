@@ -3,9 +3,12 @@
 // byte order).  Writes inf, ouf and their mode flags.
 #include "aircraft/record_file.h"
 
+#include <cctype>
 #include <cstdint>
+#include <type_traits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
@@ -98,6 +101,55 @@ void rln(const char* name)
     if (inf.fail()) scan_error("rln finish", name);
 }
 
+int inf_line()
+{
+    inf.clear();
+    std::streamoff at = inf.tellg();
+    if (at < 0) return 0;
+    if (inf_is_bin) return static_cast<int>((at - 5) / 4);
+    // Count the terminators before the read position; a value whose line was ended counts the
+    // line it ended.
+    inf.seekg(0);
+    int line = 1;
+    char c = 0, last = 0;
+    for (std::streamoff n = 0; n < at && inf.get(c); n++) {
+        if (c == x_eln) line++;
+        last = c;
+    }
+    inf.clear();
+    inf.seekg(at);
+    return last == x_eln ? line - 1 : line;
+}
+
+int file_exists(const char* path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? 1 : 0;
+}
+
+int value_in_range(float v, float lo, float hi, const char* what, char* out, int size)
+{
+    if (v >= lo && v <= hi) return 1;
+    std::snprintf(out, static_cast<size_t>(size), "%s %d: the %s is %g; it must lie between %g and %g.",
+                  inf_is_bin ? "Value" : "Line", inf_line(), what, static_cast<double>(v), static_cast<double>(lo),
+                  static_cast<double>(hi));
+    return 0;
+}
+
+// A whole-number field holding a fraction or an exponent ("1.5", "1e39") is refused rather than
+// read as its leading digits.
+[[noreturn]] static void whole_number_error(int v, const char* name)
+{
+    char tail[32];
+    int n = 0;
+    for (int c = inf.peek(); n < 30 && c != std::char_traits<char>::eof() && !std::isspace(c); c = inf.peek())
+        tail[n++] = static_cast<char>(inf.get());
+    tail[n] = 0;
+    char l2[120];
+    std::snprintf(l2, sizeof l2, "Line %d holds %d%s where a whole number belongs.", inf_line(), v, tail);
+    MACIBM_exitalert("A whole number was expected!", l2, "file:", name);
+}
+
 // One number: a 4-byte value in a binary file; in a text file formatted input, then (for the
 // line reads) the rest of the line.  A failed read ends the program naming place.
 template <typename T>
@@ -109,6 +161,10 @@ static T read_value(const char* place, const char* name, int whole_line)
         return v;
     }
     inf >> v;
+    if constexpr (std::is_integral_v<T>) {
+        int next = inf && !inf.eof() ? inf.peek() : 0;
+        if (next == '.' || next == 'e' || next == 'E') whole_number_error(static_cast<int>(v), name);
+    }
     if (whole_line) rln(name);
     if (inf.fail()) scan_error(place, name);
     return v;
@@ -138,14 +194,25 @@ void stringscan(char* buffer, const char* name, int size)
 
 void checkpoint(int number)
 {
-    rln(pln.C_file);
-    int got = intscan(pln.C_file);
-    if (got == number) {
-        rln(pln.C_file);
-        return;
-    }
+    // The line before the number is empty: data there means the section above has more lines
+    // than its layout (a line slipped in), which would otherwise shift every value after it.
+    char before[400];
+    before[0] = 0;
+    stringscan(before, pln.C_file, 400);
+    int blank = 1;
+    for (const char* c = before; *c; c++) blank &= std::isspace(static_cast<unsigned char>(*c)) != 0;
     char third[400];
-    std::snprintf(third, sizeof third, "Wanted checkpoint %d, but got point %d.", number, got);
+    if (!blank) {
+        std::snprintf(third, sizeof third, "Wanted checkpoint %d, but line %d still holds data of the section before it.",
+                      number, inf_line());
+    } else {
+        int got = intscan(pln.C_file);
+        if (got == number) {
+            rln(pln.C_file);
+            return;
+        }
+        std::snprintf(third, sizeof third, "Wanted checkpoint %d, but got point %d.", number, got);
+    }
     MACIBM_exitalert("An error occurred during read-in of the aircraft file.",
                      "Either the file has been corrupted,or it is not really an aircraft file.", third, "");
 }

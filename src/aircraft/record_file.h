@@ -31,7 +31,13 @@ int intscanNOSN(const char* name);      // one value, the line stays open
 float fltscanNOSN(const char* name);
 int bolscanNOSN(const char* name);
 void stringscan(char* buffer, const char* name, int size);  // the rest of the line
-void checkpoint(int number);            // fatal when the checkpoint carries another number
+void checkpoint(int number);            // fatal when the checkpoint carries another number or
+                                        // the line before it still holds data
+int inf_line();
+int file_exists(const char* path);      // 1 when something is at path (readable or not)                         // line of the last value read (value number in a binary file)
+// "Line 12: the fuel, lb, is -5; it must lie between 0 and 2000000." when v lies outside lo..hi
+// (a value that is not a number never does): 1 when it is in range, else 0 with the text in out.
+int value_in_range(float v, float lo, float hi, const char* what, char* out, int size);
 void rev_byte_order(void* p);           // reverses 4 bytes in place
 void ap_dir(const char* folder, const char* name, char* out);  // app_path + folder/ + name
 

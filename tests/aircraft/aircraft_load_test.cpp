@@ -252,7 +252,62 @@ const std::set<std::string> known_alerts = {
     "You entered a Vfe of zero!",
     "You entered a Vno of zero!",
     "You entered a Vne of zero!",
+    "The aircraft file holds a value that no aircraft can have!",
+    "A whole number was expected!",
 };
+
+// Reproducers of designs that loaded and then crashed or flew nonsense: each is one edit of the
+// trainer (label of the line, new value) and is refused naming the line and the value.
+TEST_F(aircraft_load, values_no_aircraft_can_have_are_refused_with_their_line)
+{
+    const struct { const char* label; const char* value; const char* line2; } cases[] = {
+        {"fuselage drag coefficient", "1e30", "the fuselage drag coefficient is 1e+30; it must lie between 0 and 10."},
+        {"aileron up, deg", "1e30", "the aileron up, deg is 1e+30; it must lie between -90 and 90."},
+        {"root chord, ft", "-5", "the root chord, ft is -5; it must lie between 0.01 and 2000."},
+        {"sweep, deg", "2147483647", "the sweep, deg is 2.14748e+09; it must lie between -360 and 360."},
+        {"fuel, lb", "-10", "the fuel, lb is -10; it must lie between 0 and 2e+06."},
+        {"fuel, lb", "1e30", "the fuel, lb is 1e+30; it must lie between 0 and 2e+06."},
+        {"empty weight, lb", "3", "the empty weight, lb is 3; it must lie between 10 and 2e+06."},
+        {"blades", "-2", "the number of blades is -2; it must lie between 1 and 20."},
+        {"blades", "1000000", "the number of blades is 1e+06; it must lie between 1 and 20."},
+        {"power per engine, hp", "-180", "the power per engine, hp is -180; it must lie between 0 and 200000."},
+        {"minimum pitch, deg", "30", "the maximum pitch (not below the minimum), deg is 18.5; it must lie between 30 and 90."},
+        {"gear drag area, sq ft", "-2.7", "the gear drag area, sq ft is -2.7; it must lie between 0 and 10000."},
+        {"pilot eye z, ft", "1e30", "the pilot eye z, ft is 1e+30; it must lie between -2000 and 2000."},
+    };
+    std::string good = read_text(sample_path(sample_files[0]));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.value);
+        write_text("test.acf", set_value(good, c.label, c.value));
+        std::string lines = load_lines(path_of("test.acf"));
+        size_t colon = lines.find(": ");
+        ASSERT_NE(colon, std::string::npos) << lines;
+        EXPECT_EQ(lines.substr(0, lines.find("Line ")), "The aircraft file holds a value that no aircraft can have!|");
+        EXPECT_EQ(lines.substr(colon + 2), std::string(c.line2) + "|The aircraft in question is:|test.acf");
+    }
+    // The first wing cut into no elements.
+    std::string text = good;
+    size_t wing = text.find("106 checkpoint");
+    size_t els = text.find(" elements", wing);
+    size_t start = text.rfind('\n', els) + 1;
+    text.replace(start, els - start, "0");
+    write_text("test.acf", text);
+    EXPECT_NE(load_lines(path_of("test.acf")).find("Part 4 is cut into 0 elements"), std::string::npos);
+    // One line slipped into the propeller section: every value after it would shift.
+    text = good;
+    size_t sense = text.find(" turning sense reversed");
+    text.insert(text.rfind('\n', sense) + 1, "0 slipped in\n");
+    write_text("test.acf", text);
+    std::string lines = load_lines(path_of("test.acf"));
+    EXPECT_TRUE(lines.find("still holds data") != std::string::npos || lines.find("whole number") != std::string::npos ||
+                lines.find("no aircraft can have") != std::string::npos)
+        << lines;
+    // An empty aircraft file is unreadable, not missing.
+    write_text("test.acf", "");
+    headless_script_dialog(sample_path(sample_files[4]).c_str());
+    EXPECT_EQ(load_lines(path_of("test.acf")), "");
+    EXPECT_EQ(headless_last_alert(2), std::string("could not be read: it is empty, unreadable or not an aircraft file."));
+}
 
 TEST_F(aircraft_load, broken_files_give_the_program_alert_and_never_crash)
 {

@@ -33,14 +33,35 @@ protected:
 
 TEST_F(record_file, value_lines_read_a_number_and_skip_the_comment)
 {
-    ASSERT_EQ(open_text("I\n35 version\n1.5 deg\n7 next\n\n\n  -3   after blank lines\n2\n-1\n1\n0.25e1 x\n"), 1);
-    EXPECT_EQ(intscan("f"), 1);  // the fraction and label go with the rest of the line
+    ASSERT_EQ(open_text("I\n35 version\n1 deg\n7 next\n\n\n  -3   after blank lines\n2\n-1\n1\n0.25e1 x\n"), 1);
+    EXPECT_EQ(intscan("f"), 1);  // the label goes with the rest of the line
     EXPECT_EQ(intscan("f"), 7);
     EXPECT_EQ(intscan("f"), -3);
     EXPECT_EQ(bolscan("f"), 0);  // only 1 is true
     EXPECT_EQ(bolscan("f"), 0);
     EXPECT_EQ(bolscan("f"), 1);
     EXPECT_FLOAT_EQ(fltscan("f"), 2.5f);
+}
+
+// A whole-number field holding a fraction or an exponent is refused, naming the line and the
+// value, rather than read as its leading digits (3.4e38 would read 3 and leave .4e38 behind).
+TEST_F(record_file, whole_numbers_refuse_fractions_and_exponents)
+{
+    const struct { const char* body; int nosn; const char* line2; } cases[] = {
+        {"1.5 deg\n", 0, "Line 3 holds 1.5 where a whole number belongs."},
+        {"\n\n1e39\n", 0, "Line 5 holds 1e39 where a whole number belongs."},
+        {"3.4e38 -1 2\n", 1, "Line 3 holds 3.4e38 where a whole number belongs."},
+        {"7 12E2\n", 2, "Line 3 holds 12E2 where a whole number belongs."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        ASSERT_EQ(open_text(std::string("I\n35 version\n") + c.body), 1);
+        std::string lines = exit_lines([&] {
+            if (c.nosn == 2) intscanNOSN("f");
+            c.nosn ? intscanNOSN("f") : intscan("f");
+        });
+        EXPECT_EQ(lines, std::string("A whole number was expected!|") + c.line2 + "|file:|f");
+    }
 }
 
 TEST_F(record_file, rows_hold_several_values_on_one_line)
@@ -182,6 +203,13 @@ TEST_F(record_file, checkpoints_carry_their_number)
     EXPECT_EQ(lines, "An error occurred during read-in of the aircraft file.|"
                      "Either the file has been corrupted,or it is not really an aircraft file.|"
                      "Wanted checkpoint 102, but got point 101.|");
+    // A line slipped into the section before: the checkpoint's empty line holds data.
+    ASSERT_EQ(open_text("I\n35 version\n\n101 checkpoint\n\n0 0 1 rudder\n\n102 checkpoint\n\n"), 1);
+    checkpoint(101);
+    lines = exit_lines([] { checkpoint(102); });
+    EXPECT_EQ(lines, "An error occurred during read-in of the aircraft file.|"
+                     "Either the file has been corrupted,or it is not really an aircraft file.|"
+                     "Wanted checkpoint 102, but line 6 still holds data of the section before it.|");
 }
 
 TEST_F(record_file, writer_header_and_fixed_notation)
