@@ -397,7 +397,7 @@ def try_keys():
     for entry in KEYS:
         name, label, fields = entry[0], entry[1], entry[2]
         check = entry[3] if len(entry) > 3 else None
-        hold = 30 if label.startswith(('[', ']', '7 ', '8 ', '9 ', '0 ')) else 1
+        hold = 60 if label.startswith(('[', ']', '7 ', '8 ', '9 ', '0 ')) else 1
         before = sim.read()
         for _ in range(hold):
             key(name, pause=0.05)
