@@ -87,17 +87,73 @@ void scan_nav_line(float* lat, float* lon, float* elev, int* f1, int* f2, int* h
     stringscan(name, nav_scan_name, 40);
 }
 
+// Records that hold values no airport or navaid can have are left out; the first one is told
+// (with the count of all of them) once the file has been read.
+struct skipped_records {
+    int count;
+    char first[400];
+};
+
+static int note_range(skipped_records& skip, float v, float lo, float hi, const char* what)
+{
+    char text[400];
+    if (value_in_range(v, lo, hi, what, text, sizeof text)) return 1;
+    if (skip.count++ == 0) C_to_C(text, skip.first);
+    return 0;
+}
+
+static void tell_skipped(const skipped_records& skip, const char* title, const char* name)
+{
+    if (skip.count == 0) return;
+    char count[120], path[400];
+    std::snprintf(count, sizeof count, "%d record%s in all could not be used and %s left out.", skip.count,
+                  skip.count == 1 ? "" : "s", skip.count == 1 ? "was" : "were");
+    ap_dir("additional nav data", name, path);
+    MACIBM_alert(title, skip.first, count, path, 0);
+}
+
+// An airport record in file units: each used runway (length above 1 ft; the first must be used)
+// has a number of the compass, a length and width a runway can have; the field lies on the Earth
+// between the Dead Sea and the highest airfield.
+static int airport_usable(int k, skipped_records& skip)
+{
+    for (int r = 0; r < 3; r++) {
+        if (!note_range(skip, apt_lat[k][r], -90.0f, 90.0f, "runway latitude, deg") ||
+            !note_range(skip, apt_lon[k][r], -180.0f, 180.0f, "runway longitude, deg"))
+            return 0;
+        if (apt_len[k][r] <= 1 && r > 0) continue;
+        if (!note_range(skip, static_cast<float>(apt_num[k][r]), 1.0f, 36.0f, "runway number") ||
+            !note_range(skip, static_cast<float>(apt_len[k][r]), 20.0f, 50000.0f, "runway length, ft") ||
+            !note_range(skip, static_cast<float>(apt_width[k][r]), 5.0f, 2000.0f, "runway width, ft") ||
+            !note_range(skip, static_cast<float>(apt_lite[k][r]), 0.0f, 999999.0f, "runway lighting code"))
+            return 0;
+    }
+    return note_range(skip, apt_z[k], -1500.0f, 20000.0f, "field elevation, ft");
+}
+
+static int navaid_usable(int k, skipped_records& skip)
+{
+    return note_range(skip, static_cast<float>(nav_type[k]), 2.0f, 9.0f, "navaid type") &&
+           note_range(skip, nav_lat[k], -90.0f, 90.0f, "latitude, deg") &&
+           note_range(skip, nav_lon[k], -180.0f, 180.0f, "longitude, deg") &&
+           note_range(skip, nav_z[k], -1500.0f, 30000.0f, "elevation, ft") &&
+           note_range(skip, static_cast<float>(nav_f1[k]), 0.0f, 2000.0f, "frequency") &&
+           note_range(skip, static_cast<float>(nav_f2[k]), 0.0f, 99.0f, "frequency hundredths");
+}
+
 void init_country_data()
 {
     open_apt_nav_dat("apt_dat");
     int k = 0;
-    for (;; k++) {
+    skipped_records skip{};
+    for (;;) {
         int type = intscanNOSN(apt_scan_name);
         if (type == END_OF_FILE) break;
         if (k >= APT_DIM) MACIBM_numberexitalert("Too many airports in world database!", k);
         apt_type[k] = type;
         scan_apt_line(apt_lat[k], apt_lon[k], apt_num[k], apt_lr[k], apt_hdng[k], apt_len[k], apt_width[k],
                       apt_lite[k], &apt_z[k], &apt_twr[k], apt_id[k], apt_name[k]);
+        if (!airport_usable(k, skip)) continue;
         for (int r = 0; r < 3; r++) {
             apt_len[k][r] = static_cast<int>(apt_len[k][r] * con.fttomtrs);
             apt_width[k][r] = static_cast<int>(apt_width[k][r] * con.fttomtrs);
@@ -110,21 +166,34 @@ void init_country_data()
         beaclat[k] = apt_lat[k][0] + w * isin(h) * con.mtrstonm * 3.0f / 60.0f;
         beaclon[k] = apt_lon[k][0] - w * icos(h) * con.mtrstonm * 3.0f / (60.0f * icos(lat_deg));
         beacz[k] = apt_z[k] + 27.0f;
+        k++;
     }
     inf.close();
     env.aptmax = k - 1;
+    tell_skipped(skip, "Records of the airport database were left out!", "apt_dat");
+    if (k == 0) {
+        char path[400];
+        ap_dir("additional nav data", "apt_dat", path);
+        MACIBM_alert("The airport database holds no airport to start from: the flight starts over open sea.",
+                     "The path I am looking at is as follows:", path,
+                     "Make sure the file listed above holds the airports of the program.", 0);
+    }
 
     open_apt_nav_dat("nav_dat");
-    for (k = 0;; k++) {
+    skip = skipped_records{};
+    for (k = 0;;) {
         int type = intscanNOSN(nav_scan_name);
         if (type == END_OF_FILE) break;
         if (k >= NAV_FILE_DIM) MACIBM_numberexitalert("Too many navs in world database!", k);
         nav_type[k] = type;
         scan_nav_line(&nav_lat[k], &nav_lon[k], &nav_z[k], &nav_f1[k], &nav_f2[k], &nav_hdng[k], nav_id[k],
                       nav_name[k]);
+        if (!navaid_usable(k, skip)) continue;
         nav_z[k] *= con.fttomtrs;
+        k++;
     }
     inf.close();
+    tell_skipped(skip, "Records of the navaid database were left out!", "nav_dat");
     // The two slots after the file's navaids belong to the carrier, which fills them.
     for (int n = k; n <= k + 1; n++) {
         nav_type[n] = 0;

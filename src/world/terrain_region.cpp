@@ -5,6 +5,7 @@
 #include "world/terrain_region.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "aircraft/record_file.h"
 #include "core/helpers.h"
@@ -80,6 +81,28 @@ static void make_runway_boxes(int lat, int lon)
     }
 }
 
+// A terrain file that is there but cannot be used is told once per run (a region move reads
+// the same quadrants again); its quadrant is open sea.
+static char told[16][400];
+static int told_count;
+
+static void tell_unusable_quadrant(const char* path, const char* why)
+{
+    for (int n = 0; n < told_count; n++)
+        if (std::strcmp(told[n], path) == 0) return;
+    if (told_count < 16) C_to_C(path, told[told_count++]);
+    MACIBM_alert("A terrain file could not be used: its quadrant is shown as open sea.", why, "file:", path, 0);
+}
+
+// A value of a terrain file outside what the Earth has: 0 after telling the file once.
+static int terrain_value_ok(float v, float lo, float hi, const char* what, const char* path)
+{
+    char text[400];
+    if (value_in_range(v, lo, hi, what, text, sizeof text)) return 1;
+    tell_unusable_quadrant(path, text);
+    return 0;
+}
+
 // Opens the quadrant's terrain file: 1 binary, 2 text, 0 none. The text form has three header
 // lines after its version.
 static int open_quadrant_file(int lat, int lon, char* path)
@@ -98,6 +121,7 @@ static int open_quadrant_file(int lat, int lon, char* path)
             for (int n = 0; n < 3; n++) rln(path);
             return 2;
         }
+        if (file_exists(path)) tell_unusable_quadrant(path, "It is empty, unreadable or not a terrain file of version 3 or 4.");
     }
     inf.close();
     return 0;
@@ -115,12 +139,20 @@ static void read_object(int type, const char* path, int i0, int j0)
     }
     float lat = fltscanNOSN(path);
     float lon = fltscanNOSN(path);
-    float h = fltscanNOSN(path) * con.fttomtrs;
+    float h_ft = fltscanNOSN(path);
+    float h = h_ft * con.fttomtrs;
     int i = intscanNOSN(path);
     int j = intscanNOSN(path);
     rln(path);
     if (i < 0 || i >= QUAD_I || j < 0 || j >= QUAD_J)
         MACIBM_exitalert("Env file object outside its quadrant!", "file:", path, "");
+    // An object far from its cell or taller than any building is left out.
+    float cell_lat = static_cast<float>(env.lat_sou) + static_cast<float>(j0 + j) / 79.0f;
+    float cell_lon = static_cast<float>(env.lon_wes) + static_cast<float>(i0 + i) / 59.0f;
+    if (!terrain_value_ok(lat, cell_lat - 1.0f, cell_lat + 1.0f, "object latitude, deg", path) ||
+        !terrain_value_ok(lon, cell_lon - 1.0f, cell_lon + 1.0f, "object longitude, deg", path) ||
+        !terrain_value_ok(h_ft, 0.0f, 5000.0f, "object height, ft", path))
+        return;
     if (type == 2) make_a_bldng(lat, lon, h, h < 130.0f ? 2 : intrand(90, 92), i0 + i, j0 + j);
     if (type == 3 || type == 4) make_a_tower(lat, lon, h, type, i0 + i, j0 + j);
     if (type == 5 || type == 6) make_a_bldng(lat, lon, h, type, i0 + i, j0 + j);
@@ -212,26 +244,18 @@ static void place_ships(int i0, int j0, int have_file)
         }
 }
 
-void read_quadrant(int lat, int lon, int q)
+// The points of one quadrant from its file (kind 1 binary, 2 text) or, with kind 0, open sea at
+// 0 m. A point outside its quadrant or a height the Earth does not have makes the file unusable:
+// 0 after telling it once.
+static int read_points(int kind, int lat, int lon, int i0, int j0, const char* path)
 {
-    int c = q % 3, r = q / 3;
-    int i0 = QUAD_I * c, j0 = QUAD_J * r;
     float k = metres_per_degree();
-    char path[400] = "";
-
-    make_runway_boxes(lat, lon);
-    for (int n = 0; n < 4; n++) show_init();
-    env.lonwes_ref[c][r] = static_cast<float>(env.lon_wes);
-    env.planex_ref[c][r] = planex[0][0];
-
-    int kind = 0;
-    if (flt.h < 100000.0f * con.fttomtrs) kind = open_quadrant_file(lat, lon, path);
-
     for (int j = 0; j <= QUAD_J; j++)
         for (int i = 0; i <= QUAD_I; i++) {
             float la = lat + j / 79.0f, lo = lon + i / 59.0f, z = 0.0f;
             int f[5] = {0, 1, 1, 0, 0};
             if (kind) {
+                float want_la = la, want_lo = lo;
                 la = fltscanNOSN(path);
                 lo = fltscanNOSN(path);
                 z = fltscanNOSN(path);
@@ -241,6 +265,10 @@ void read_quadrant(int lat, int lon, int q)
                     int bits = intscanNOSN(path);
                     int_to_bol(bits & 31, f[0], f[1], f[2], f[3], f[4]);
                 }
+                if (!terrain_value_ok(la, want_la - 0.5f, want_la + 0.5f, "point latitude, deg", path) ||
+                    !terrain_value_ok(lo, want_lo - 0.5f, want_lo + 0.5f, "point longitude, deg", path) ||
+                    !terrain_value_ok(z, -1000.0f, 10000.0f, "elevation, m", path))
+                    return 0;
             }
             int gi = i0 + i, gj = j0 + j;
             planex[gi][gj] = (lo - env.lon_wes) * k * std::cos(la * con.degtorad) + planex[0][0];
@@ -253,6 +281,27 @@ void read_quadrant(int lat, int lon, int q)
                 on_field[gi][gj][0] = on_field[gi][gj][1] = 0;
             }
         }
+    return 1;
+}
+
+void read_quadrant(int lat, int lon, int q)
+{
+    int c = q % 3, r = q / 3;
+    int i0 = QUAD_I * c, j0 = QUAD_J * r;
+    char path[400] = "";
+
+    make_runway_boxes(lat, lon);
+    for (int n = 0; n < 4; n++) show_init();
+    env.lonwes_ref[c][r] = static_cast<float>(env.lon_wes);
+    env.planex_ref[c][r] = planex[0][0];
+
+    int kind = 0;
+    if (flt.h < 100000.0f * con.fttomtrs) kind = open_quadrant_file(lat, lon, path);
+    if (kind && !read_points(kind, lat, lon, i0, j0, path)) {
+        inf.close();
+        kind = 0;
+    }
+    if (!kind) read_points(0, lat, lon, i0, j0, path);
 
     // Airfields: every cell that a runway box touches is flattened to the field elevation.
     for (int i = i0; i < i0 + QUAD_I; i++)

@@ -287,5 +287,46 @@ TEST(magnetic_variation, table_entries_and_interpolation)
     }
 }
 
+// Records holding values no airport or navaid can have are left out with one alert naming the
+// first of them (its line and value) and the count; the good records around them are read.
+TEST_F(nav_database, records_no_airport_can_have_are_left_out_with_one_alert)
+{
+    const struct { std::string line; const char* why; } bad[] = {
+        {airport_line("KBAD", "Deep", 34.0f, -117.0f, 9, 'x', 90, 8000, 150, -40000.0f),
+         "the field elevation, ft is -40000; it must lie between -1500 and 20000."},
+        {airport_line("KBAD", "Pole", 91.0f, -117.0f, 9, 'x', 90, 8000, 150, 0.0f),
+         "the runway latitude, deg is 91; it must lie between -90 and 90."},
+        {airport_line("KBAD", "Long", 34.0f, -117.0f, 9, 'x', 90, 7000000, 150, 0.0f),
+         "the runway length, ft is 7e+06; it must lie between 20 and 50000."},
+        {airport_line("KBAD", "None", 34.0f, -117.0f, 9, 'x', 90, 0, 150, 0.0f),
+         "the runway length, ft is 0; it must lie between 20 and 50000."},
+        {airport_line("KBAD", "Wide", 34.0f, -117.0f, 9, 'x', 90, 8000, 2000000000, 0.0f),
+         "the runway width, ft is 2e+09; it must lie between 5 and 2000."},
+        {airport_line("KBAD", "Num", 34.0f, -117.0f, 65536, 'x', 90, 8000, 150, 0.0f),
+         "the runway number is 65536; it must lie between 1 and 36."},
+        {airport_line("KBAD", "Neg", 34.0f, -117.0f, -100, 'x', 90, 8000, 150, 0.0f),
+         "the runway number is -100; it must lie between 1 and 36."},
+        {airport_line("KBAD", "Hi", 34.0f, -117.0f, 2147483647, 'x', 90, 8000, 150, 0.0f),
+         "the runway number is 2.14748e+09; it must lie between 1 and 36."},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.why);
+        write_database("apt_dat", {airport_line("KAAA", "Good", 34.0f, -117.5f, 9, 'x', 90, 8000, 150, 0), b.line,
+                                   airport_line("KCCC", "Good", 33.5f, -117.5f, 18, 'x', 180, 6000, 100, 0)});
+        write_database("nav_dat", {vor_line});
+        int alerts = headless_alert_count();
+        EXPECT_TRUE(read_expecting_alert().empty());
+        EXPECT_EQ(headless_alert_count(), alerts + 1);
+        EXPECT_STREQ(headless_last_alert(0), "Records of the airport database were left out!");
+        EXPECT_EQ(std::string(headless_last_alert(1)), std::string("Line 5: ") + b.why);
+        EXPECT_STREQ(headless_last_alert(2), "1 record in all could not be used and was left out.");
+        EXPECT_EQ(env.aptmax, 1);
+        EXPECT_EQ(find_airport("KCCC"), 1);
+    }
+    // A whole-number field written with an exponent is refused at once.
+    write_database("apt_dat", {"1 34.0 -117.0 1e39 x 90 8000 150 0 0 0 0 x 0 0 0 0 0 0 0 x 0 0 0 0 100 1 KBAD Exp"});
+    EXPECT_EQ(read_expecting_alert().at(0), "A whole number was expected!");
+}
+
 }  // namespace
 }  // namespace sylvair

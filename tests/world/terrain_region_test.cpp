@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -526,6 +527,35 @@ TEST(latlon, quadrant_column_and_row_choice)
     }
     EXPECT_FLOAT_EQ(y_with_lat(34.5f), 1.5f * k);
     EXPECT_FLOAT_EQ(lat_with_y(1.5f * k), 34.5f);
+}
+
+// A quadrant whose heights are not numbers, or a file that is not a terrain file at all, is
+// told once and shown as open sea; the other quadrants read normally.
+TEST_F(terrain, unusable_quadrants_are_told_once_and_become_sea)
+{
+    read_database({});
+    auto broken = [](int L, int M, int i, int j) {
+        test_point p = flat_land(100.0f)(L, M, i, j);
+        if (i == 7 && j == 9) p.z = NAN;
+        return p;
+    };
+    write_binary_quadrant(33, -119, broken);
+    write_binary_quadrant(33, -118, flat_land(100.0f));
+    std::string garbage = quadrant_path(33, -117, false);
+    write_binary_quadrant(33, -117, flat_land(100.0f));
+    std::ofstream(garbage, std::ios::binary | std::ios::trunc) << "garbage, not a terrain file\n";
+    int alerts = headless_alert_count();
+    load_region();
+    EXPECT_EQ(headless_alert_count(), alerts + 2);
+    for (int q = 0; q < 3; q++) {
+        SCOPED_TRACE(q);
+        int i = QUAD_I * q + 20;
+        EXPECT_EQ(on_water[i][20][0], q == 1 ? 0 : 1);
+        EXPECT_FLOAT_EQ(planez[i][20], q == 1 ? 100.0f : 0.0f);
+    }
+    // Read again (a region move): told no more.
+    load_region();
+    EXPECT_EQ(headless_alert_count(), alerts + 2);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ def key(*names, pause=0.35):
 
 
 def shot(name):
+    name = f'{len(shots) + 1:03d}_{name}'  # numbered in the order taken, so that none is overwritten
     path = os.path.join(OUTDIR, name + '.png')
     subprocess.run(['import', '-window', 'root', path])
     shots.append(name)
@@ -165,13 +166,16 @@ def try_menus():
 
 
 def greyed(k, i, label):
-    """A greyed command: Return leaves its menu open and does nothing."""
+    """A greyed command: Return leaves its menu open and does nothing. The flight is paused
+    meanwhile, so that nothing it does by itself (a region move, a crash) counts."""
+    key('p', pause=0.3)
     before = sim.read()
     walk_to(k, i)
     key('Return', pause=0.4)
     shot(f'cmd_{label.split()[0]}_greyed')
     key('Escape', 'Escape', pause=0.4)
     after = sim.read()
+    key('p', pause=0.3)
     diff = changed(before, after)
     ok = not windows_up(after) and not diff
     say('PASS' if ok else 'FAIL', f'{label}: greyed, opens nothing',
@@ -393,7 +397,7 @@ def try_keys():
     for entry in KEYS:
         name, label, fields = entry[0], entry[1], entry[2]
         check = entry[3] if len(entry) > 3 else None
-        hold = 30 if label.startswith(('[', ']', '7 ', '8 ', '9 ', '0 ')) else 1
+        hold = 60 if label.startswith(('[', ']', '7 ', '8 ', '9 ', '0 ')) else 1
         before = sim.read()
         for _ in range(hold):
             key(name, pause=0.05)
