@@ -13,7 +13,12 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
+#include "flightmodel/ground_contact.h"
+#include "flightmodel/lifting_surfaces.h"
+#include "flightmodel/propulsion.h"
 #include "output/output_state.h"
+#include "panel/crash_display.h"
+#include "panel/flight_instruments.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
@@ -25,12 +30,19 @@
 #include "prefs/preferences.h"
 #include "render/frame.h"
 #include "render/render_state.h"
+#include "render/view_geometry.h"
+#include "render/window_precip.h"
 #include "sound/sound.h"
 #include "systems/control_laws.h"
+#include "systems/failures.h"
 #include "systems/joystick.h"
+#include "systems/systems_model.h"
 #include "systems/systems_state.h"
+#include "weather/lightning.h"
 #include "weather/weather_state.h"
+#include "weather/wind.h"
 #include "world/nav_database.h"
+#include "world/airport_scenery.h"
 #include "world/terrain_region.h"
 #include "world/world_state.h"
 
@@ -45,9 +57,42 @@ static long frame_clock;       // clock at the previous frame-time measurement
 static int passes_measured;    // passes since the previous frame-time measurement
 static int slow_count;         // consecutive slow measurements
 static int slow_warning_shown; // the "running too slow" alert is shown once per run
+static int throttle_knob_old;  // knob row the throttle axis asked for last, -1 before the first
 static int fixed_period;       // batch runs keep msc.prd as set
 
 void set_fixed_period(int fixed) { fixed_period = fixed; }
+
+static void reset_main_loop()
+{
+    frame_clock = mouse_down_time = 0;
+    passes_measured = slow_count = slow_warning_shown = 0;
+    throttle_knob_old = -1;
+}
+
+// Every module's own state back to where a fresh program starts: the flight modules as at a
+// flight start, the panel and view with nothing drawn, the random sequence at its first seed.
+static void reset_modules()
+{
+    reset_main_loop();
+    sim_srand(1);
+    reset_ground_contact();
+    reset_propulsion();
+    reset_lifting_surfaces();
+    reset_control_laws();
+    reset_failures();
+    reset_systems_model();
+    reset_joystick();
+    reset_wind();
+    reset_lightning();
+    reset_airport_scenery();
+    forget_last_frame();
+    reset_view_geometry();
+    reset_window_precip();
+    reset_flight_instruments();
+    reset_panel_controls();
+    reset_panel_update();
+    reset_crash_display();
+}
 
 void clear_records()
 {
@@ -57,20 +102,18 @@ void clear_records()
     std::memset(&set, 0, sizeof set);
     std::memset(&msc, 0, sizeof msc);
     std::memset(&mnw, 0, sizeof mnw);
-    std::memset(&scn, 0, sizeof scn);
-    std::memset(&sta, 0, sizeof sta);
     std::memset(&nav, 0, sizeof nav);
     std::memset(&atm, 0, sizeof atm);
-    std::memset(&rwy, 0, sizeof rwy);
-    std::memset(&env, 0, sizeof env);
     std::memset(&grf, 0, sizeof grf);
-    std::memset(&car, 0, sizeof car);
     std::memset(&pln, 0, sizeof pln);
     std::memset(&pat, 0, sizeof pat);
     std::memset(&rel, 0, sizeof rel);
     std::memset(&afl, 0, sizeof afl);
     std::memset(&atc, 0, sizeof atc);
     std::memset(&fpl, 0, sizeof fpl);
+    clear_world_state();
+    clear_render_state();
+    reset_modules();
 }
 
 int WinMain(int previous_instance)
@@ -85,9 +128,7 @@ void simulate_start()
 {
     if (!gw_inuse[0]) MACIBM_initgworld(0, 800, 568);
     reset_show_init();
-    slow_count = 0;
-    slow_warning_shown = 0;
-    passes_measured = 0;
+    reset_main_loop();
     initgen();
     init_country_data();
     initprefs();
@@ -102,8 +143,7 @@ void simulate_start()
     panplot();
     forget_last_frame();
     set.controls_type = -1;  // the mouse flies until a joystick is found
-    frame_clock = MACIBM_clock();
-    mouse_down_time = frame_clock;
+    frame_clock = mouse_down_time = MACIBM_clock();
 }
 
 void start_joystick()
@@ -161,10 +201,9 @@ static void adapt_frame_period()
 // a synthetic drag at the gang bar whenever the knob row it asks for changes.
 static void throttle_follows_axis()
 {
-    static int my_prev = -1;
     int knob = static_cast<int>(563.0f + (515.0f - 563.0f) * set.FC_thro);
-    if (my_prev >= 0 && knob != my_prev) enginecondrag(osthr + 673, knob + 7);
-    my_prev = knob;
+    if (throttle_knob_old >= 0 && knob != throttle_knob_old) enginecondrag(osthr + 673, knob + 7);
+    throttle_knob_old = knob;
 }
 
 // The event tick (about ten a second); every tenth one closes a second.

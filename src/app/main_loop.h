@@ -5,7 +5,9 @@
 namespace sylvair {
 
 int WinMain(int previous_instance);  // program entry; returns 0
-void clear_records();                // fills every shared record with zero bytes (not con)
+// Fills every shared record and array with zero bytes (not con) and puts every module's own
+// state back to where a fresh program starts: start-up and every test begin here.
+void clear_records();
 [[noreturn]] void simulate();        // start-up, then frames forever
 void simulate_start();               // the start-up sequence, without the joystick
 // Finds and centres the joystick (the simulator's last start-up step; a batch flight has none).

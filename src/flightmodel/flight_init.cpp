@@ -9,14 +9,19 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
+#include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
+#include "systems/control_laws.h"
 #include "systems/failures.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "systems/joystick.h"
+#include "systems/systems_model.h"
 #include "systems/systems_state.h"
+#include "weather/lightning.h"
 #include "weather/weather_state.h"
+#include "weather/wind.h"
 #include "world/airport_scenery.h"
 #include "world/latlon.h"
 #include "world/world_state.h"
@@ -285,9 +290,18 @@ void set_fltvars(int selector)
     if (selector == START_CUSTOM || selector == START_CUSTOM_AIR) custom_start(p, selector);
     if (selector == START_SHIP || selector == START_CARRIER || selector == START_CATAPULT) ship_start(p, selector);
     reset_flight_state(p);
-    clear_rotor_moments();
     reset_levers();
     repair_all();
+    // Nothing of the previous flight carries over: contacts, rotor moments, downwash, autopilot
+    // and touchdown memory, failure times, fuel clock, gusts and microbursts, the stormscope.
+    reset_ground_contact();
+    reset_propulsion();
+    reset_lifting_surfaces();
+    reset_control_laws();
+    reset_failures();
+    reset_systems_model();
+    reset_wind();
+    reset_lightning();
 
     atc.menu_up = 0;
     atc.menu_level = 5;
@@ -317,7 +331,6 @@ void set_fltvars(int selector)
     ins.antiice_on = 0;
     msc.ice = 0.0f;
     set.ah_bar_adjust = 0;
-    for (float& t : atm.strike_t_exp) t = -1.0f;
 }
 
 }  // namespace sylvair

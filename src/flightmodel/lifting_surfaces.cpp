@@ -21,6 +21,13 @@ namespace sylvair {
 float downwash_on[15][8];
 static int sidefail;  // 25 or 26: the side whose flaps keep working after an asymmetric failure
 
+void reset_lifting_surfaces()
+{
+    sidefail = 0;
+    for (auto& part : downwash_on)
+        for (float& d : part) d = 0.0f;
+}
+
 void addFaero(float axial, float side, float normal, float x, float y, float z)
 {
     flt.faxilaero += axial;

@@ -18,6 +18,9 @@ void addFngear(float normal, float x, float y);
 
 // Clears the accumulators, runs propulsion, rockets and puffers, then every lifting surface.
 void set_a1();
+// Forgets the previous pass's downwash and which side's flaps keep working after an asymmetric
+// failure (flight start).
+void reset_lifting_surfaces();
 // Lift, drag (N) and pitching moment (N*m) of one element; returns its lift coefficient.
 float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, float& moment, int part, int element);
 

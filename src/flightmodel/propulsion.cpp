@@ -18,7 +18,7 @@ namespace sylvair {
 
 static float L_rotor, M_rotor;  // N*m, smoothed rolling and pitching moments of a main rotor
 
-void clear_rotor_moments() { L_rotor = M_rotor = 0.0f; }
+void reset_propulsion() { L_rotor = M_rotor = 0.0f; }
 
 void set_mixture()
 {

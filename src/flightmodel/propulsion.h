@@ -14,8 +14,8 @@ void apropengine(int i);
 void aprop(int p, float x, float y, float z);
 // One jet engine i at body point (x, y, z).
 void ajet(int i, float x, float y, float z);
-// Forgets the smoothed main-rotor moments of the previous flight (a new flight starts).
-void clear_rotor_moments();
+// Forgets the smoothed main-rotor moments of the previous flight (flight start).
+void reset_propulsion();
 // Power and temperature factors of each engine's mixture setting (once per frame).
 void set_mixture();
 

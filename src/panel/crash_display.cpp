@@ -23,6 +23,7 @@ constexpr int CRACK_SEGMENTS_MAX = 1000;  // a random walk ends long before this
 static int crashes;
 
 int crash_count() { return crashes; }
+void reset_crash_display() { crashes = 0; }
 
 static void shatter_windscreen()
 {

@@ -10,5 +10,6 @@ constexpr int CRASH_LOST = 2;  // the flight model's numbers ran away (not finit
 void bendmetal(int kind);
 // Crash displays shown since the program started.
 int crash_count();
+void reset_crash_display();  // the count starts again (start-up, each test)
 
 }  // namespace sylvair

@@ -73,9 +73,9 @@ static void arc_band(int cx, int cy, int r1, int r2, int a1, int a2, int col)
 
 // Airspeed -------------------------------------------------------------------------------------
 
-static int asi_old_a = NEVER, asi_old_d = NEVER, asi_old_max = NEVER;
-static int asi_old_i = NEVER;
-static float asi_old_mach = -99.0f;
+static int asi_old_a, asi_old_d, asi_old_max;
+static int asi_old_i;
+static float asi_old_mach;
 
 // Indicator units of the dial: knots, or statute miles per hour.
 static float dial_units(float kts) { return pln.asi_units == 2 ? kts : kts * con.nm_to_sm; }
@@ -216,7 +216,7 @@ void init_as()
 
 // Attitude --------------------------------------------------------------------------------------
 
-static int ahz_old_p = NEVER, ahz_old_r = NEVER, ahz_old_bar = NEVER, ahz_old_b = NEVER;
+static int ahz_old_p, ahz_old_r, ahz_old_bar, ahz_old_b;
 
 void ADD_wings(int x, int y, int col)
 {
@@ -344,8 +344,8 @@ void update_arthoriz()
 
 // Altimeter -------------------------------------------------------------------------------------
 
-static int alt_old_a = NEVER, alt_old_t = NEVER, alt_old_q = NEVER, alt_old_h = NEVER;
-static float alt_old_baro = -99.0f;
+static int alt_old_a, alt_old_t, alt_old_q, alt_old_h;
+static float alt_old_baro;
 
 static void drum_box(int x, int y, int w, int h)
 {
@@ -431,7 +431,7 @@ void update_alt()
 // Vertical speed --------------------------------------------------------------------------------
 
 static float vvi_lagged;
-static int vvi_old = NEVER;
+static int vvi_old;
 
 int vvi_needle_angle(float lagged) { return round(lagged) - 90; }
 
@@ -476,7 +476,7 @@ void init_vvi()
 // Turn and slip ---------------------------------------------------------------------------------
 
 static float ts_lagged, slip_lagged;
-static int ts_old = NEVER, slip_old = NEVER;
+static int ts_old, slip_old;
 
 static void turn_symbol(int x, int y, int a, int col)
 {
@@ -521,10 +521,10 @@ void update_turnslip()
 
 // Heading indicator and HSI ------------------------------------------------------------------------
 
-static int dg_old_h = NEVER, dg_old_c = NEVER, dg_old_ntf = NEVER, dg_old_sel = NEVER;
-static int vor_old_d = NEVER, vor_old_h = NEVER, vor_old_c = NEVER, vor_old_ntf = NEVER, vor_old_sel = NEVER;
+static int dg_old_h, dg_old_c, dg_old_ntf, dg_old_sel;
+static int vor_old_d, vor_old_h, vor_old_c, vor_old_ntf, vor_old_sel;
 static int vor_bar[4];
-static int gs_old = NEVER;
+static int gs_old;
 
 void plot_card(int cx, int cy, int h, int radius)
 {
@@ -646,7 +646,7 @@ void update_HSI_GS(int g)
 // Magnetic compass ------------------------------------------------------------------------------
 
 static float compass_value;
-static int compass_old = NEVER;
+static int compass_old;
 
 void update_compass()
 {
@@ -679,7 +679,7 @@ void update_compass()
 
 // Stall warning ---------------------------------------------------------------------------------
 
-static int stall_old = NEVER, buffet_old = NEVER;
+static int stall_old, buffet_old;
 
 void update_stall()
 {
@@ -713,7 +713,7 @@ void update_stall()
 // Variometer ------------------------------------------------------------------------------------
 
 static float vari_energy_old;
-static int vari_old = NEVER;
+static int vari_old;
 
 void update_vari()
 {
@@ -726,6 +726,30 @@ void update_vari()
     if (!ins.tickle_all && vari_old != NEVER) needle(x, y, vari_old, 25.0f, PCOL_BLACK, 10);
     needle(x, y, a, 25.0f, PCOL_WHITE, 10);
     vari_old = a;
+}
+
+// Forgets every drawn value and lag, so that the next update draws each instrument afresh
+// from the present state (start-up and each test).
+void reset_flight_instruments()
+{
+    asi_old_a = asi_old_d = asi_old_max = asi_old_i = NEVER;
+    asi_old_mach = -99.0f;
+    ahz_old_p = ahz_old_r = ahz_old_bar = ahz_old_b = NEVER;
+    alt_old_a = alt_old_t = alt_old_q = alt_old_h = NEVER;
+    alt_old_baro = -99.0f;
+    vvi_lagged = 0.0f;
+    vvi_old = NEVER;
+    ts_lagged = slip_lagged = 0.0f;
+    ts_old = slip_old = NEVER;
+    dg_old_h = dg_old_c = dg_old_ntf = dg_old_sel = NEVER;
+    vor_old_d = vor_old_h = vor_old_c = vor_old_ntf = vor_old_sel = NEVER;
+    for (int& b : vor_bar) b = 0;
+    gs_old = NEVER;
+    compass_value = 0.0f;
+    compass_old = NEVER;
+    stall_old = buffet_old = NEVER;
+    vari_energy_old = 0.0f;
+    vari_old = NEVER;
 }
 
 }  // namespace sylvair

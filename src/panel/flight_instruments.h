@@ -16,6 +16,8 @@ void update_HSI_GS(int deviation);    // pixels below the glide path
 void update_compass();
 void update_stall();
 void update_vari();
+// Forgets every drawn value and lag: the next updates draw afresh (start-up, each test).
+void reset_flight_instruments();
 
 // The compass card, ticks from radius - 6 to radius, turned so that heading h is at the top,
 // into the locked surface with its centre at (cx, cy).

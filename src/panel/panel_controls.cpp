@@ -26,11 +26,24 @@
 
 namespace sylvair {
 
-static int trim_row_old = -1;  // row of the pitch-trim pointer as drawn, -1 before the first
+static int trim_row_old;        // row of the pitch-trim pointer as drawn, -1 before the first
 static float trim_button_time;  // s collected by calls since the trim buttons last acted
 // The present call repeats a held press: knobs, targets and trims step again, but switches and
 // buttons that toggle act on the press alone, so holding one never leaves it in a random state.
 static int repeat_call;
+static int gear_old[3];                   // gear state each light shows, -1 before the first
+static int flap_old;                      // flap step the mark shows, -1 before the first
+static float swee_old, vect_old;          // sweep and vector the marks show, -1 before the first
+
+void reset_panel_controls()
+{
+    trim_row_old = -1;
+    trim_button_time = 0.0f;
+    repeat_call = 0;
+    for (int& g : gear_old) g = -1;
+    flap_old = -1;
+    swee_old = vect_old = -1.0f;
+}
 
 // Indicators ------------------------------------------------------------------------------------
 
@@ -115,14 +128,11 @@ void otto_button(int x, int y, int pressed)
 
 void update_control_marks()
 {
-    static int gear_old[3] = {-1, -1, -1};
     for (int leg = 0; leg < 3; leg++)
         if (pln.retractEQ && (set.gear_stat[leg] != gear_old[leg] || ins.tickle_all)) {
             update_a_gearlight(leg);
             gear_old[leg] = set.gear_stat[leg];
         }
-    static int flap_old = -1;
-    static float swee_old = -1.0f, vect_old = -1.0f;
     if (!pln.is_heli) {
         if (pln.flapEQ && (flt.flap != flap_old || ins.tickle_all)) plotflap();
         if (has_sweep() && (flt.swee != swee_old || ins.tickle_all)) plotswee();

@@ -18,6 +18,8 @@ void plottrim();
 // Redraws the lever marks and the trim pointer that moved since the last frame (all of them
 // after a full redraw); part of the panel's dynamic layer.
 void update_control_marks();
+// Forgets the drawn marks and the trim-button timer (start-up, each test).
+void reset_panel_controls();
 // The light of gear leg 0..2 (nose, left, right).
 void update_a_gearlight(int leg);
 // The parking-brake button.

@@ -125,9 +125,17 @@ void panplot()
 
 // Dynamic layer -----------------------------------------------------------------------------------
 
-static int status_cycle, status_old = NEVER;
-static int thermo_old = NEVER, timer_old = NEVER, fuel_old = NEVER;
-static float dme_tenths_old = DME_NONE, dme_value;
+static int status_cycle, status_old;
+static int thermo_old, timer_old, fuel_old;
+static float dme_tenths_old, dme_value;
+
+void reset_panel_update()
+{
+    status_cycle = 0;
+    status_old = thermo_old = timer_old = fuel_old = NEVER;
+    dme_tenths_old = DME_NONE;
+    dme_value = 0.0f;
+}
 
 static void update_status_text()
 {

@@ -19,6 +19,8 @@ constexpr int LEVER_FLAP = 177;
 void panplot();
 // Draws the dynamic layer: only what changed since the last frame, or everything after panplot.
 void updatepanel();
+// Forgets the drawn status text, readouts and pointers (start-up, each test).
+void reset_panel_update();
 // The gyro instruments' pitch, roll and magnetic heading (ins.the180, phi180, psimag): they
 // copy the flight state, drift and freeze after a vacuum failure, and wobble while spinning up.
 void update_gyros();

@@ -90,4 +90,7 @@ extern float traf_x[TRAFFIC_COUNT][4], traf_y[TRAFFIC_COUNT][4], traf_z[TRAFFIC_
 extern float traf_v[TRAFFIC_COUNT];  // m/s
 extern int traf_h[TRAFFIC_COUNT];    // deg, heading
 
+// Zeroes every record and array above (start-up, each test).
+void clear_render_state();
+
 }  // namespace sylvair

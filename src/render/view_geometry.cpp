@@ -8,7 +8,9 @@
 
 namespace sylvair {
 
-static float zoom = 1.0f;  // magnification of the outside view, 1..1000
+static float zoom;  // magnification of the outside view, 1..1000
+
+void reset_view_geometry() { zoom = 1.0f; }
 
 static void set_hud(int lft, int rgt, int top, int bot)
 {

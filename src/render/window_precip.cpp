@@ -14,7 +14,9 @@ constexpr int COL_SNOW = 55;       // white
 constexpr float FREEZING_F = 32.0f;
 
 // The drops' own generator, so that the scenery's random sequence stays the same with rain.
-static unsigned drop_seed = 12345u;
+static unsigned drop_seed;
+
+void reset_window_precip() { drop_seed = 12345u; }
 
 static int drop_rand(int lo, int hi)
 {

@@ -32,6 +32,14 @@ static float o_speed;           // kt, indicated airspeed last frame
 static int old_onsurface;       // on the surface last frame
 static int old_revthrust;       // some engine reversed last frame
 
+void reset_control_laws()
+{
+    old_alt = 0;
+    initial_trim = tune = 0.0f;
+    o_throt = o_speed = 0.0f;
+    old_onsurface = old_revthrust = 0;
+}
+
 void otto_disconnect()
 {
     ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = 0;

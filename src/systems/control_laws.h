@@ -9,5 +9,7 @@ namespace sylvair {
 void control();
 // Switches every autopilot mode off (the autopilot-disconnect command).
 void otto_disconnect();
+// Forgets the previous frame's autopilot, autothrottle and touchdown state (flight start).
+void reset_control_laws();
 
 }  // namespace sylvair

@@ -15,6 +15,7 @@ namespace sylvair {
 static float hydraulic_failure_time;  // s of elapsed time of the last hydraulic failure
 static float oil_failure_time;        // s of elapsed time of the last oil-pump failure
 
+void reset_failures() { hydraulic_failure_time = oil_failure_time = 0.0f; }
 float hydraulic_failed_at() { return hydraulic_failure_time; }
 float oil_failed_at() { return oil_failure_time; }
 

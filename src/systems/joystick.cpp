@@ -34,6 +34,14 @@ static joystick_reading joyinfoex;       // the last answer of the device in use
 static int o_but_3, o_but_4;             // buttons 3 and 4 last pass, for the helicopter throttle
 static int have_haptics;                 // the stick in use takes force-feedback effects
 
+void reset_joystick()
+{
+    for (int i = 0; i < JOY_INPUTS; i++) n_button_pressed[i] = o_button_pressed[i] = 0;
+    joyinfoex = joystick_reading{};
+    o_but_3 = o_but_4 = 0;
+    have_haptics = 0;
+}
+
 enum joy_timing { HELD, PRESS, PRESS_RELEASE };
 
 // Each action code: when it acts, its command, and the command on release.

@@ -16,6 +16,8 @@ extern int o_button_pressed[JOY_INPUTS];
 // Finds the joystick at start-up (set.controls_type); 1 when a joystick is in use, else it
 // has told the pilot that the mouse flies.
 int MACIBM_initjoy();
+// Forgets the buttons, the last reading and the force-feedback stick (start-up, each test).
+void reset_joystick();
 // Takes the present stick and pedal positions as their centres.
 void cal_stick();
 // Reads the device into pitch, roll, yaw (-1..1) and throttle. raw: bare normalised axes;

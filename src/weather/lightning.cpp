@@ -21,6 +21,12 @@ constexpr int BRANCH_POINTS = 20;
 
 static int next_strike;  // last entry written in the stormscope list, 0..59
 
+void reset_lightning()
+{
+    next_strike = 0;
+    for (float& t : atm.strike_t_exp) t = -1.0f;
+}
+
 void build_branch(int b, float x0, float y0, float z0)
 {
     float lo = 0.025f * z0, hi = 0.1f * z0;

@@ -21,7 +21,7 @@ constexpr float NEVER = 9.9e9f;         // s, a time that never comes
 static int gust_counter;
 static float target_x, target_y, target_z;  // m/s, gust target
 static int shear_type;                      // 0 none, 1 head-wind, 2 tail-wind, 3 both with downdraft
-static float shear_strt_time = NEVER, shear_stop_time = NEVER;  // s of elapsed time
+static float shear_strt_time, shear_stop_time;  // s of elapsed time
 static float shear_speed, shear_vertv;      // m/s
 static float base_direction;                // deg, last base direction of the layer table
 
@@ -31,6 +31,8 @@ void reset_wind()
     target_x = target_y = target_z = 0.0f;
     shear_type = 0;
     shear_strt_time = shear_stop_time = NEVER;
+    shear_speed = shear_vertv = 0.0f;
+    base_direction = 0.0f;
 }
 
 // Layer bounds at 1000, 2000, 3000, 4000, 5000, 7000, 10000 and 15000 ft.

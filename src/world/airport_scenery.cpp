@@ -19,8 +19,10 @@
 
 namespace sylvair {
 
-static int obs_ring = 0;  // last building entry written
-static int twr_ring = 0;  // last tower entry written
+static int obs_ring;  // last building entry written
+static int twr_ring;  // last tower entry written
+
+void reset_airport_scenery() { obs_ring = twr_ring = 0; }
 
 // Frame of the runway being built: index, length and width (m), heading (deg).
 static int cur_r;

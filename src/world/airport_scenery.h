@@ -12,5 +12,6 @@ void make_a_bldng(float lat, float lon, float height, int style, int i, int j);
 // Adds a tower (style 3 lit mast, 4 lattice) unless one stands within 10 m.
 void make_a_tower(float lat, float lon, float height, int style, int i, int j);
 int in_runway123(float x, float y);  // 1 on or within 25 m of a runway-and-taxiway area
+void reset_airport_scenery();        // building and tower lists start again (start-up, each test)
 
 }  // namespace sylvair

@@ -146,4 +146,7 @@ extern float cloudz[CLOUD_I][CLOUD_J];       // m, relief of the deck surface, -
 extern int clouddiv[CLOUD_I][CLOUD_J];       // diagonal of each cell
 extern int cloudcol[CLOUD_I][CLOUD_J][2];    // colour index per triangle 65..245
 
+// Zeroes every record and array above (start-up, each test).
+void clear_world_state();
+
 }  // namespace sylvair

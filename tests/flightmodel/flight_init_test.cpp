@@ -40,6 +40,13 @@ protected:
         apt_len[3][1] = 1000;
         apt_z[3] = 300.0f;
         msc.typestart = TYPESTART_RUNWAY;
+        // Flat ground at sea level, 1 km a cell from the origin: below every start here.
+        for (int i = 0; i < GRID_I; i++)
+            for (int j = 0; j < GRID_J; j++) {
+                planex[i][j] = 1000.0f * static_cast<float>(i);
+                planey[i][j] = 1000.0f * static_cast<float>(j);
+                planez[i][j] = 0.0f;
+            }
     }
 };
 
@@ -108,12 +115,6 @@ TEST_F(start, bad_runway_selection_and_no_ships_are_fatal)
 
 TEST_F(start, carrier_catapult_and_ship_approach)
 {
-    for (int i = 0; i < GRID_I; i++)
-        for (int j = 0; j < GRID_J; j++) {
-            planex[i][j] = 1000.0f * static_cast<float>(i);
-            planey[i][j] = 1000.0f * static_cast<float>(j);
-            planez[i][j] = 0.0f;
-        }
     carr_on_poly[10][20] = 1;
     carr_on_poly[100][100] = 1;
     boat_on_poly[50][50] = 1;

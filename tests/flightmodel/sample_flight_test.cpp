@@ -14,6 +14,7 @@
 #include "flightmodel/flight_step.h"
 #include "panel/panel_state.h"
 #include "systems/control_laws.h"
+#include "systems/systems_state.h"
 #include "weather/weather_state.h"
 #include "world/world_state.h"
 
@@ -92,6 +93,61 @@ TEST_F(sample_flight, hands_off_stays_finite)
         EXPECT_TRUE(std::isfinite(flt.P) && std::isfinite(flt.Q) && std::isfinite(flt.R));
         EXPECT_LT(flt.av, 300.0f);
         EXPECT_GT(flt.tac[0] * con.rsctorpm, pln.entype == 3 || pln.entype == 0 ? -1.0f : 100.0f);
+    }
+}
+
+// A new flight carries nothing over from the one before: after a rough flight (stick thrown
+// about, autopilot and autothrottle on, strong gusts and microbursts), the same calm seconds from
+// the same start give exactly the state they gave after the first start. The shared records are
+// put back as the first start left them, so only what the modules keep to themselves is left.
+TEST_F(sample_flight, a_new_flight_starts_from_nothing_the_last_one_left)
+{
+    for (int k : {0, 3}) {  // the trainer and the helicopter
+        SCOPED_TRACE(sample_files[k]);
+        start(k);
+        const settingstruct settings = set;
+        const atmospherestruct weather = atm;
+        const flightstruct started = flt;
+        const miscstruct misc = msc;
+        const inststruct panel = ins;
+        const ottostruct autopilot = ott;
+        const relstruct reliability = rel;
+        const environmentstruct world = env;
+        const planestruct plane = pln;
+        sim_srand(9);
+        fly(3.0f, 0.1f, 0.05f, 0.0f);
+        const flightstruct calm = flt;
+
+        ott.ALHOLD = ott.ASHOLD = 1;
+        ott.al_hold = 2000.0f;
+        ott.vv_hold = 5.0f;
+        ott.as_hold = 90.0f;
+        atm.level = 4.0f;
+        atm.burst_prob = 5.0f;
+        for (int f = 0; f < 10; f++) fly(1.0f, f % 2 ? 1.0f : -1.0f, f % 3 ? 0.8f : -0.8f, 0.5f);
+
+        set = settings;
+        atm = weather;
+        flt = started;
+        msc = misc;
+        ins = panel;
+        ott = autopilot;
+        rel = reliability;
+        env = world;
+        pln = plane;
+        set_fltvars(START_CUSTOM_AIR);
+        for (float& t : flt.throrequest) t = 0.7f;
+        sim_srand(9);
+        fly(3.0f, 0.1f, 0.05f, 0.0f);
+        EXPECT_EQ(flt.x, calm.x);
+        EXPECT_EQ(flt.y, calm.y);
+        EXPECT_EQ(flt.z, calm.z);
+        EXPECT_EQ(flt.vz, calm.vz);
+        EXPECT_EQ(flt.P, calm.P);
+        EXPECT_EQ(flt.Q, calm.Q);
+        EXPECT_EQ(flt.R, calm.R);
+        EXPECT_EQ(flt.trim, calm.trim);
+        EXPECT_EQ(flt.tac[0], calm.tac[0]);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "support/sandbox.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "app/main_loop.h"
@@ -24,7 +25,10 @@ void sandbox::SetUp()
     char config[400];
     std::snprintf(config, sizeof config, "%sconfig", dir);
     setenv("XDG_CONFIG_HOME", config, 1);
+    // As a fresh program: every record zero, con included (the view fields in it are written
+    // as the program runs), then the constants.
     clear_records();
+    std::memset(&con, 0, sizeof con);
     fill_constants();
     headless_set_clock(0);
     C_to_C(dir, app_path);
