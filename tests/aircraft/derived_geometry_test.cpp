@@ -34,12 +34,6 @@ void set_wing(float semilen, float croot, float ctip, int els, int sweep)
     }
 }
 
-float straight_e(float ar) { return 1.78f * (1.0f - 0.045f * std::pow(ar, 0.68f)) - 0.64f; }
-float swept_e(float ar, float sweep)
-{
-    return 4.61f * (1.0f - 0.045f * std::pow(ar, 0.68f)) * std::pow(std::cos(sweep * 0.0174533f), 0.15f) - 3.1f;
-}
-
 TEST_F(derived_geometry, element_areas_and_mean_chords)
 {
     load(variant(0, [] { set_wing(5.0f, 2.0f, 1.0f, 5, 0); }));
@@ -55,28 +49,29 @@ TEST_F(derived_geometry, element_areas_and_mean_chords)
 
 TEST_F(derived_geometry, oswald_factor_laws_and_limits)
 {
+    // Rectangular wings of 5 m semispan and 1.25 m chord, aspect ratio 8 cos(sweep). The
+    // straight law is 1.78 (1 - 0.045 AR^0.68) - 0.64, the swept one (from 30 degrees on)
+    // 4.61 (1 - 0.045 AR^0.68) cos(sweep)^0.15 - 3.1, blended linearly in between.
     struct {
         float semilen, chord;
         int sweep;
         float e;
     } cases[] = {
-        {5.0f, 1.25f, 0, straight_e(8.0f)},  // AR 8 unswept: 0.81
-        {5.0f, 1.25f, 15, 0.5f * (straight_e(8.0f) + swept_e(8.0f * std::cos(0.2618f), 30.0f))},
-        {5.0f, 1.25f, 40, swept_e(8.0f * std::cos(0.6981f), 40.0f)},
-        {20.0f, 1.0f, 0, 0.5f},  // AR 40 would give 0.15: raised to 0.5
+        // AR 8: 8^0.68 = 4.1125, 1 - 0.045 x 4.1125 = 0.8149; 1.78 x 0.8149 - 0.64 = 0.8106.
+        {5.0f, 1.25f, 0, 0.8106f},
+        // AR 7.7274: term 0.8192; straight 0.8183, swept at 30 degrees 4.61 x 0.8192 x 0.9787
+        // - 3.1 = 0.5961; half-way: 0.7072.
+        {5.0f, 1.25f, 15, 0.7072f},
+        // AR 6.1284: term 0.8456; 4.61 x 0.8456 x cos(40)^0.15 (0.9608) - 3.1 = 0.6455.
+        {5.0f, 1.25f, 40, 0.6455f},
+        // AR 40: 1.78 x (1 - 0.045 x 12.287) - 0.64 = 0.156, raised to the floor of 0.5.
+        {20.0f, 1.0f, 0, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sweep);
         load(variant(0, [&] { set_wing(c.semilen, c.chord, c.chord, 6, c.sweep); }));
-        float e = fltlim(c.e, 0.5f, 1.0f);
-        if (c.sweep == 15) {
-            // At 15 degrees the mean of the straight law and the 30-degree swept law, both at this AR.
-            float ar = pln.AR[4];
-            e = fltlim(0.5f * (straight_e(ar) + swept_e(ar, 30.0f)), 0.5f, 1.0f);
-        }
-        EXPECT_NEAR(pln.e[4], e, 2e-3f);
+        EXPECT_NEAR(pln.e[4], c.e, 2e-3f);
     }
-    EXPECT_NEAR(straight_e(8.0f), 0.81f, 0.01f);
 }
 
 TEST_F(derived_geometry, joined_wings_share_span_and_chords)

@@ -215,18 +215,21 @@ TEST_F(surfaces, accumulator_moment_arms)
 
 TEST_F(surfaces, downwash_estimator)
 {
-    // At the grid points the factors are the table's; here K1 + K2 h with h = 0, d = 0.6.
+    // Right behind the wing (h = 0, d = 0.6) the factor is K1 of the table, rows by taper
+    // (1, 0.5, 0.2), columns by aspect ratio (6, 9, 12).
     const struct { float A, t, expected; } cases[] = {
-        {6.0f, 1.0f, 6.2f}, {9.0f, 0.5f, 5.1f}, {12.0f, 0.2f, 4.3f}, {7.5f, 1.0f, 5.1f},
-        {2.0f, 1.0f, 6.2f},  // aspect ratio limited to 3: extrapolated beyond 6 to 9.5, K1 = 6.2 + 2.2 = ... below
+        {6.0f, 1.0f, 6.2f}, {9.0f, 0.5f, 5.1f}, {12.0f, 0.2f, 4.3f},
+        {7.5f, 1.0f, 5.1f},  // half-way between 6.2 and 4.0
+        {2.0f, 1.0f, 8.4f},  // aspect ratio limited to 3, a column below 6: 6.2 + (6.2 - 4.0)
     };
-    for (size_t i = 0; i < 4; i++) {
+    for (size_t i = 0; i < std::size(cases); i++) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(findspecwash(0.0f, 0.6f, cases[i].A, cases[i].t), cases[i].expected, 1e-4f);
     }
-    EXPECT_NEAR(findspecwash(0.0f, 0.6f, 2.0f, 1.0f), 6.2f + (6.2f - 4.0f), 1e-4f);
-    // Further behind, the factor falls: base - (d - 0.6) * slope * (d - 0.6).
-    EXPECT_NEAR(findspecwash(0.1f, 1.6f, 6.0f, 1.0f), (6.2f - 0.525f) - 1.0f * (1.5f + (0.8f - 1.5f) * 0.25f), 1e-4f);
+    // Higher and further behind (h = 0.1, d = 1.6, A = 6, taper 1): K1 6.2, K2 -5.25, K3 0.8,
+    // K4 1.5; base 6.2 - 0.525 = 5.675, slope 1.5 + (0.8 - 1.5) x 0.1 / 0.4 = 1.325, fall
+    // 1.325 x 1.0; the factor is 5.675 - 1.0 x 1.325 = 4.35.
+    EXPECT_NEAR(findspecwash(0.1f, 1.6f, 6.0f, 1.0f), 4.35f, 1e-4f);
     const float xs[3] = {0.0f, 1.0f, 2.0f}, ys[3] = {2.0f, 1.0f, 0.0f};
     const float v[3][3] = {{0, 1, 2}, {10, 11, 12}, {20, 21, 22}};
     EXPECT_NEAR(interp9(0.5f, 1.5f, xs, ys, v), 5.5f, 1e-5f);

@@ -54,10 +54,21 @@ protected:
         std::ofstream out(path);
         out << text;
     }
-    // Writes the current settings to the preferences file and reads them back.
+    // Writes the current settings to the preferences file, forgets every record the file
+    // carries, and reads them back: each value checked afterwards came from the file.
     void round_trip()
     {
         write_prefs();
+        std::memset(&set, 0, sizeof set);
+        std::memset(&msc, 0, sizeof msc);
+        std::memset(&atm, 0, sizeof atm);
+        std::memset(&nav, 0, sizeof nav);
+        std::memset(&rel, 0, sizeof rel);
+        std::memset(&atc, 0, sizeof atc);
+        std::memset(&scn, 0, sizeof scn);
+        std::memset(&ins, 0, sizeof ins);
+        std::memset(&pln, 0, sizeof pln);
+        env.lat_sou = env.lon_wes = 0;
         ASSERT_TRUE(inf_open(prefs_path, KIND_ANY, PREFS_VERSION, 0));
         ASSERT_EQ(grab_prefs(), 1);
         inf.close();

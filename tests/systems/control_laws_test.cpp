@@ -380,9 +380,20 @@ TEST_F(control_laws, helicopter_yaw_damper_without_pedals)
     rel.stbaug = 0;
     flt.Beta = 10.0f;
     flt.R = 20.0f;
-    flt.vind = knots(0.5f);
-    control();
-    EXPECT_NEAR(set.YK_hdng, -(0.02f * 0.5f * 10.0f + 0.02f * 0.5f * 20.0f), 1e-5f);
+    // The pedal is -0.02 per degree of yaw rate in the hover, -0.02 per degree of sideslip from
+    // the stall speed on, blended linearly between.
+    const struct { float ratio, pedal; } rows[] = {
+        {0.0f, -0.4f},    // hover: 0.02 x 20 deg/s
+        {0.25f, -0.35f},  // 0.02 x (0.25 x 10 + 0.75 x 20)
+        {1.0f, -0.2f},    // 0.02 x 10 deg of sideslip
+        {2.0f, -0.2f},    // the blend stops at the stall speed
+    };
+    for (auto r : rows) {
+        SCOPED_TRACE(r.ratio);
+        flt.vind = knots(r.ratio);
+        control();
+        EXPECT_NEAR(set.YK_hdng, r.pedal, 1e-5f);
+    }
     flt.onsurface = 1;  // on the ground the pedal input is the pilot's
     control();
     EXPECT_EQ(set.YK_hdng, 0.0f);

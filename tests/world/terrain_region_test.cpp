@@ -106,10 +106,24 @@ TEST_F(terrain, missing_quadrants_are_open_sea_except_airfields)
 
 TEST_F(terrain, airport_beyond_a_tenth_of_a_degree_does_not_flatten)
 {
-    read_database({airport_line("KAAA", "Far", 33.5f, -117.0f + 0.2f, 27, 'x', 270, 3000, 100, 500)});
+    // The first runway lies 0.2 degree inside quadrant 2 (east of -117), the second 0.3 degree
+    // inside quadrant 1: an airport counts for a quadrant by its first runway, so quadrant 2
+    // flattens the first runway's cells and quadrant 1 flattens nothing, not even under the
+    // second runway.
+    read_database({"1 33.500000 -116.800000 27 x 270 3000 100 221221  33.500000 -117.300000 9 x 90 3000 100 221221"
+                   "  0 0 0 x 0 0 0 0 500.0 1 KAAA Far"});
+    ASSERT_EQ(env.aptmax, 0);
+    ASSERT_FLOAT_EQ(apt_lon[0][1], -117.3f);
     load_region();
-    for (int i = 0; i < 2 * QUAD_I; i++)
-        for (int j = 0; j < GRID_J - 1; j++) EXPECT_EQ(on_field[i][j][0], i >= QUAD_I ? on_field[i][j][0] : 0);
+    int in_q1 = 0, in_q2 = 0;
+    for (int i = 0; i < GRID_I - 1; i++)
+        for (int j = 0; j < GRID_J - 1; j++) {
+            if (!on_field[i][j][0]) continue;
+            in_q1 += i >= QUAD_I && i < 2 * QUAD_I;
+            in_q2 += i >= 2 * QUAD_I;
+        }
+    EXPECT_EQ(in_q1, 0);
+    EXPECT_GT(in_q2, 0);
 }
 
 TEST_F(terrain, binary_byte_orders_and_text_read_alike)
