@@ -175,4 +175,7 @@ extern int thro_x[4], prop_x[4], mixt_x[4];           // x of each engine's thro
 extern int en_x[3][4];                   // engine-gauge columns per row and engine
 extern int en_y[3];                      // engine-gauge rows
 
+// Zeroes every record and array above (start-up, each test).
+void clear_aircraft_state();
+
 }  // namespace sylvair

@@ -105,12 +105,11 @@ void clear_records()
     std::memset(&nav, 0, sizeof nav);
     std::memset(&atm, 0, sizeof atm);
     std::memset(&grf, 0, sizeof grf);
-    std::memset(&pln, 0, sizeof pln);
     std::memset(&pat, 0, sizeof pat);
     std::memset(&rel, 0, sizeof rel);
-    std::memset(&afl, 0, sizeof afl);
     std::memset(&atc, 0, sizeof atc);
     std::memset(&fpl, 0, sizeof fpl);
+    clear_aircraft_state();
     clear_world_state();
     clear_render_state();
     reset_modules();

@@ -59,7 +59,14 @@ TEST_F(main_loop, start_up_sets_defaults)
     EXPECT_EQ(msc.ready_to_update, 1);
     EXPECT_FLOAT_EQ(msc.rtrat, 1.0f);
     EXPECT_EQ(msc.typestart, 900);
-    EXPECT_GT(env.apt_list_max, -999);  // start-up has loaded a region
+    // Start-up has loaded the factory region, south-west corner 33 N 119 W, whose airport list
+    // holds the start airport KSBD.
+    EXPECT_EQ(env.lat_sou, 33);
+    EXPECT_EQ(env.lon_wes, -119);
+    EXPECT_STREQ(apt_id[msc.loc_index], "KSBD");
+    int listed = 0;
+    for (int k = 0; k <= env.apt_list_max; k++) listed += apt_to_index[k] == msc.loc_index;
+    EXPECT_EQ(listed, 1);
     EXPECT_NEAR(set.cus_z, 1524.0f, 0.01f);
     EXPECT_NEAR(set.cus_v, 102.89f, 0.01f);
     EXPECT_STREQ(mnw.windowname[11], "Set Weather Atmosphere");

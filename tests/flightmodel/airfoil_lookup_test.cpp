@@ -185,19 +185,24 @@ TEST_F(airfoil, supersonic_panels_use_a_mach_floor)
 {
     pln.AR[4] = 2.0f;  // half-angle 2.75 degrees
     flt.alpha[4][0] = 3.0f;
-    const struct { float mach, used; } cases[] = {{1.0f, 1.1f}, {1.05f, 1.1f}, {2.0f, 2.0f}, {4.0f, 3.0f}};
+    // Two panels at 3 - 2.75 = 0.25 and 3 + 2.75 = 5.75 degrees (0.004363 and 0.100356 rad),
+    // each with the linear supersonic lift 2 a / b, b = sqrt(M^2 - 1), turned by its angle:
+    // cl = 0.20843 / b (+ 0.1 from the table), cd = 0.020147 / b + 0.0005, cm = -cl / 4.
+    // Mach 1.1 (b 0.45826): cl 0.45483; Mach 2 (b 1.73205): 0.12034; Mach 3 (b 2.82843): 0.07369.
+    const struct { float mach, cl, cd, cm; } cases[] = {
+        {1.0f, 0.554831f, 0.044465f, -0.113708f},   // below the floor: taken at Mach 1.1
+        {1.05f, 0.554831f, 0.044465f, -0.113708f},
+        {2.0f, 0.220337f, 0.012132f, -0.030084f},
+        {4.0f, 0.173691f, 0.007623f, -0.018423f},   // above the ceiling: taken at Mach 3
+    };
     for (size_t i = 0; i < std::size(cases); i++) {
         SCOPED_TRACE(i);
         flt.machno = cases[i].mach;
         float cl, cd, cm;
         Fco_supersonic(0.1f, 0.0f, 0.0f, cl, cd, cm, 4, 0);
-        float b = std::sqrt(sqr(cases[i].used) - 1.0f);
-        float a1 = 0.25f * con.degtorad, a2 = 5.75f * con.degtorad;
-        float ecl = (2 * a1 / b * std::cos(a1) + 2 * a2 / b * std::cos(a2));
-        float ecd = (2 * a1 / b * std::sin(a1) + 2 * a2 / b * std::sin(a2)) + 0.0005f;
-        EXPECT_NEAR(cl, ecl + 0.1f, 1e-5f);
-        EXPECT_NEAR(cd, ecd, 1e-6f);
-        EXPECT_NEAR(cm, -0.25f * ecl, 1e-6f);
+        EXPECT_NEAR(cl, cases[i].cl, 1e-5f);
+        EXPECT_NEAR(cd, cases[i].cd, 2e-6f);
+        EXPECT_NEAR(cm, cases[i].cm, 2e-6f);
     }
 }
 

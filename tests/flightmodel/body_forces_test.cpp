@@ -45,10 +45,15 @@ protected:
 
 TEST_F(bodies, fuselage_cross_flow_saturates_at_15_degrees)
 {
-    const float q = 0.5f * atm.rho * 50.0f * 50.0f;
-    const struct { float alpha, beta, normal, side; } cases[] = {
-        {10.0f, 0.0f, 0.03f, 0.0f}, {15.0f, 0.0f, 0.045f, 0.0f}, {40.0f, 0.0f, 0.045f, 0.0f},
-        {0.0f, -30.0f, 0.0f, -0.045f}, {-20.0f, 20.0f, -0.045f, 0.045f},
+    const float q = 0.5f * atm.rho * 50.0f * 50.0f;  // 1531.25 Pa
+    // Axial drag: the coefficient runs from 0.1 to 0.27 and the area from the front (1.2 m^2)
+    // to the mean of top and side (5.5 m^2) over 90 degrees of the combined angle, each angle
+    // limited to 15 degrees. At 10 degrees: 0.1189 x 1.6778 m^2 x q = 305.44 N; at 15: 0.1283
+    // x 1.9167 x q = 376.64 N; at 15 and 15 (21.21 degrees): 0.1401 x 2.2135 x q = 474.76 N.
+    const struct { float alpha, beta, normal, side, axial; } cases[] = {
+        {10.0f, 0.0f, 0.03f, 0.0f, 305.44f}, {15.0f, 0.0f, 0.045f, 0.0f, 376.64f},
+        {40.0f, 0.0f, 0.045f, 0.0f, 376.64f}, {0.0f, -30.0f, 0.0f, -0.045f, 376.64f},
+        {-20.0f, 20.0f, -0.045f, 0.045f, 474.76f},
     };
     for (size_t i = 0; i < std::size(cases); i++) {
         SCOPED_TRACE(i);
@@ -58,10 +63,7 @@ TEST_F(bodies, fuselage_cross_flow_saturates_at_15_degrees)
         set_a2();
         EXPECT_NEAR(flt.fnrmlaero, cases[i].normal * pln.fuse_s_top * q, 0.5f);
         EXPECT_NEAR(flt.fsideaero, cases[i].side * pln.fuse_s_sid * q, 0.5f);
-        float ab = std::sqrt(sqr(fltlim(cases[i].alpha, -15, 15)) + sqr(fltlim(cases[i].beta, -15, 15)));
-        float cd = 0.1f + (0.27f - 0.1f) * ab / 90.0f;
-        float area = 1.2f + (5.5f - 1.2f) * ab / 90.0f;
-        EXPECT_NEAR(flt.faxilaero, -cd * area * q, 0.5f);
+        EXPECT_NEAR(flt.faxilaero, -cases[i].axial, 0.5f);
     }
 }
 
@@ -71,16 +73,16 @@ TEST_F(bodies, nacelles_and_other_bodies)
     pln.nace_eq = 1;
     pln.nace_s = 0.5f;
     flt.DVinc[0] = 10.0f;
-    const float q60 = 0.5f * atm.rho * 60.0f * 60.0f;
-    EXPECT_NEAR(body_drag() - fuse, 2.0f * 0.1f * 0.5f * q60, 0.5f);  // piston: twice the coefficient
+    // In the propeller's wash the nacelle meets 60 m/s: q = 2205 Pa; 0.1 x 0.5 m^2 x q = 110.25 N.
+    EXPECT_NEAR(body_drag() - fuse, 220.5f, 0.5f);  // piston: twice the coefficient
     pln.entype = 2;
-    EXPECT_NEAR(body_drag() - fuse, 0.1f * 0.5f * q60, 0.5f);
+    EXPECT_NEAR(body_drag() - fuse, 110.25f, 0.5f);
     pln.entype = 3;  // no nacelle drag on jets
     EXPECT_NEAR(body_drag(), fuse, 0.01f);
     pln.misc_eq = 1;
     pln.misc_s = 0.3f;
     pln.misc_y = 2.0f;  // two miscellaneous bodies
-    EXPECT_NEAR(body_drag() - fuse, 2.0f * 0.1f * 0.3f * 0.5f * atm.rho * 2500.0f, 0.5f);
+    EXPECT_NEAR(body_drag() - fuse, 91.88f, 0.5f);  // 2 x 0.1 x 0.3 m^2 x 1531.25 Pa
 }
 
 TEST_F(bodies, drag_devices)
@@ -94,13 +96,13 @@ TEST_F(bodies, drag_devices)
     pln.fbrkEQ = 1;
     pln.speedbrake_area = 1.0f;
     flt.sbrk = 2;
-    EXPECT_NEAR(body_drag() - fuse, 2.0f * 2500.0f * atm.rho * 0.3075f, 0.5f);
+    EXPECT_NEAR(body_drag() - fuse, 1883.4f, 0.5f);  // fully out: 1.23 x 1 m^2 x 1531.25 Pa
     flt.sbrk = 0;
     set.gear_handle = 1;
     pln.sgear = 0.5f;
-    EXPECT_NEAR(body_drag() - fuse, 0.1f * 0.5f * flt.Qstatic, 0.05f);  // fixed gear
+    EXPECT_NEAR(body_drag() - fuse, 76.56f, 0.05f);  // fixed gear: 0.1 x 0.5 m^2 x 1531.25 Pa
     pln.retractEQ = 1;
-    EXPECT_NEAR(body_drag() - fuse, 0.3f * 0.5f * flt.Qstatic, 0.05f);
+    EXPECT_NEAR(body_drag() - fuse, 229.69f, 0.05f);  // retractable gear down: 0.3 x 0.5 x q
 }
 
 TEST_F(bodies, ice_halves_linear_and_quarters_angular_acceleration)

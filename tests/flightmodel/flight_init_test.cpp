@@ -86,8 +86,10 @@ TEST_F(start, no_gear_starts_on_final)
     msc.est_Vs = 30.0f;
     set_fltvars(START_CHOSEN);
     float cx = x_with_latlon(34.0f, -117.0f);
-    EXPECT_NEAR(flt.x - cx, -1000.0f - 1.5f * con.nmtomtrs, 1.0);
-    EXPECT_NEAR(flt.z, 300.0 + 1.5 * con.nmtomtrs * std::sin(3.0 * con.degtorad), 0.1);
+    // 1.5 nm (2778 m) before the threshold, 1000 m west of the centre, on a 3-degree path:
+    // 300 m + 2778 m x sin 3 (0.05234) = 445.4 m.
+    EXPECT_NEAR(flt.x - cx, -3778.0, 1.0);
+    EXPECT_NEAR(flt.z, 445.4, 0.1);
     EXPECT_NEAR(flt.vx, 36.0, 1e-3);
     EXPECT_EQ(set.gear_handle, 0);
     EXPECT_FLOAT_EQ(flt.thro[0], 0.5f);
@@ -135,12 +137,14 @@ TEST_F(start, carrier_catapult_and_ship_approach)
     msc.est_Vs = 30.0f;
     set_fltvars(START_CARRIER);
     EXPECT_EQ(flt.cat_stage, 29);
-    EXPECT_NEAR(flt.x, 10500.0 + 2.0 * con.nmtomtrs, 0.5);  // approach heading 270: from the east
+    // 2 nm (3704 m) out on the approach heading 270, so from the east, on a 3.5-degree path:
+    // 3704 m x sin 3.5 (0.06105) = 226.1 m.
+    EXPECT_NEAR(flt.x, 14204.0, 0.5);
     EXPECT_FLOAT_EQ(flt.psi, 270.0f);
-    EXPECT_NEAR(flt.z, 2.0 * con.nmtomtrs * std::sin(3.5 * con.degtorad), 0.1);
+    EXPECT_NEAR(flt.z, 226.1, 0.1);
 
     set_fltvars(START_SHIP);
-    EXPECT_NEAR(flt.y, 50500.0 - 2.0 * con.nmtomtrs, 0.5);  // ships are approached heading north
+    EXPECT_NEAR(flt.y, 46796.0, 0.5);  // ships are approached heading north: 3704 m south
 }
 
 TEST_F(start, custom_starts_and_reset_state)
@@ -182,7 +186,7 @@ TEST_F(start, steady_engines_and_levers)
     pln.minpitch[1] = 10.0f;
     pln.maxpitch[1] = 30.0f;
     initpower(0.64f);
-    EXPECT_FLOAT_EQ(flt.tac[1], 60.0f + 0.8f * 222.0f);
+    EXPECT_FLOAT_EQ(flt.tac[1], 237.6f);  // sqrt(0.64) = 0.8 of the way from 60 to 282 rad/s
     EXPECT_FLOAT_EQ(flt.mpr[1], 22.8f);
     EXPECT_FLOAT_EQ(flt.n1_[1], 78.4f);
     EXPECT_FLOAT_EQ(flt.proppitch[1], 22.8f);
@@ -197,7 +201,9 @@ TEST_F(start, steady_engines_and_levers)
     set.cus_v = 50.0f;
     msc.est_Vs = 30.0f;
     set_fltvars(START_CUSTOM);  // throttle 0.5
-    EXPECT_EQ(ins.thro[0], static_cast<int>(interp(-0.33f, 563.0f, 1.0f, 515.0f, 0.5f)));
+    // With reverse the lever runs from row 563 at -0.33 to 515 at 1: 0.5 lies 0.83 / 1.33 of
+    // the way, 563 - 29.95 = 533.05.
+    EXPECT_EQ(ins.thro[0], 533);
     EXPECT_EQ(ins.flap, 446);
     EXPECT_EQ(ins.mixt[3], 515);
 }

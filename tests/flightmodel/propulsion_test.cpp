@@ -147,19 +147,25 @@ TEST_F(engines, jet_spool_rates)
     flt.n1_[0] = flt.parteqlbmthrust[0] = 0.0f;
     const float dt = msc.prd;
     ajet(0, 0, 0, 0);
-    EXPECT_NEAR(flt.parteqlbmthrust[0], 0.04f * dt / 5.0f, 1e-7f);  // slow start below N1 25
+    // Below N1 25 the spool-up is a slow start of 0.04 of thrust per spool time (5 s):
+    // 0.008 a second, 0.0002 in the 0.025 s step.
+    EXPECT_NEAR(flt.parteqlbmthrust[0], 0.0002f, 1e-7f);
     int steps = 1;
     while (flt.n1_[0] < 25.0f) {
         ajet(0, 0, 0, 0);
         steps++;
     }
-    EXPECT_NEAR(static_cast<float>(steps) * dt, 0.0625f / 0.04f * 5.0f, 2.0f * dt);
-    float pe = flt.parteqlbmthrust[0];
+    // N1 is 100 sqrt(thrust fraction): N1 25 at 0.0625, reached after 0.0625 / 0.008 = 7.81 s.
+    EXPECT_NEAR(static_cast<float>(steps) * dt, 7.8125f, 2.0f * dt);
+    // Above it the rate is 2 sqrt(error) per spool time: from 0.75 toward full thrust,
+    // 2 x sqrt(0.25) / 5 s x 0.025 s = 0.005.
+    flt.parteqlbmthrust[0] = 0.75f;
+    flt.n1_[0] = 86.6f;
     ajet(0, 0, 0, 0);
-    EXPECT_NEAR(flt.parteqlbmthrust[0] - pe, 2.0f * std::sqrt(1.0f - pe) * dt / 5.0f, 1e-5f);
+    EXPECT_NEAR(flt.parteqlbmthrust[0], 0.755f, 1e-5f);
 
     flt.eng_running[0] = 0;  // a stopped engine spools down and its inlet drags
-    pe = flt.parteqlbmthrust[0];
+    float pe = flt.parteqlbmthrust[0];
     flt.Qstatic = 1000.0f;
     pln.facejet = 0.5f;
     ajet(0, 0, 0, 0);

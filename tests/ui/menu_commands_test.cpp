@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "aircraft/aircraft_state.h"
+#include "aircraft/record_file.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/test_aircraft.h"
@@ -14,6 +15,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "prefs/preferences.h"
 #include "render/render_state.h"
 #include "ui/go_to_field.h"
 #include "ui/menu_bar.h"
@@ -136,8 +138,13 @@ TEST_F(menu_commands, exit_saves_the_preferences_and_ends_the_output)
     std::vector<std::string> lines = exit_lines(handlemenu, 206);
     EXPECT_EQ(lines, (std::vector<std::string>{"", "", "", ""}));
     std::string prefs = read_file(prefs_path);
-    EXPECT_NE(prefs.find("38"), std::string::npos);
-    EXPECT_EQ(prefs.find("z\nz\n"), std::string::npos);  // not spoiled
+    // A whole preferences file of this version, not spoiled: it reads back.
+    EXPECT_EQ(prefs.rfind("I\n38 version\n", 0), 0u);
+    EXPECT_EQ(prefs.find("z\nz\n"), std::string::npos);
+    ASSERT_TRUE(inf_open(prefs_path, KIND_ANY, PREFS_VERSION, 0));
+    EXPECT_EQ(grab_prefs(), 1);
+    inf.close();
+    inf.clear();
     std::string out = read_file(std::string(dir) + "Sylvair.out");
     EXPECT_EQ(out, "\n\nend simulation.");
 }

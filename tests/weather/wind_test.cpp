@@ -157,8 +157,12 @@ TEST_F(wind, limits)
     EXPECT_EQ(atm.tbl[4], 9.0f);
     EXPECT_NEAR(atm.wndspd[1], 99.0f * con.ktstomsc, 1e-3f);
     EXPECT_FLOAT_EQ(atm.thermal_part, 0.99f);
-    msc.loc_index = 1 << 30;  // a corrupt airport index reads a valid slot
+    msc.loc_index = 1 << 30;  // a corrupt airport index reads the last slot of the database
+    apt_z[APT_DIM - 1] = 500.0f;
+    atm.baseMSL = 0.0f;
     limwx();
+    EXPECT_NEAR(atm.baseMSL, 500.0f + 15.24f, 0.01f);
+    EXPECT_NEAR(atm.baseAGL, 15.24f, 0.01f);
 }
 
 TEST_F(wind, same_seed_same_weather)
