@@ -22,6 +22,8 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
+#include "panel/radio_nav.h"
+#include "panel/radio_stack.h"
 #include "platform/gworld.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -92,6 +94,8 @@ static void reset_modules()
     reset_panel_controls();
     reset_panel_update();
     reset_crash_display();
+    reset_radios();
+    reset_radio_stack();
 }
 
 void clear_records()

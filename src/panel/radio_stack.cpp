@@ -537,4 +537,21 @@ void radio_clicks(int x, int y)
     plotvol(1, 1);
 }
 
+// Forgets every drawn value, lag and armed callout (start-up, each test).
+void reset_radio_stack()
+{
+    vg_old_ntf = vg_old_d = vg_old_g = vg_old_obs = NEVER;
+    dme_d = dme_s = dme_t = 0.0f;
+    dme_time = -1.0f;
+    dme_old_d = dme_old_s = dme_old_t = NEVER;
+    adf_needle = 0.0f;
+    adf_old_a = adf_old_card = NEVER;
+    rmi_old_h = rmi_old_q = NEVER;
+    gps_old_d = gps_old_crs = gps_old_dis = gps_old_spd = gps_old_min = NEVER;
+    ra_old_needle = ra_old_bug = NEVER;
+    ra_armed = 0;
+    marker_tick = NEVER;
+    for (int& m : marker_drawn) m = -1;
+}
+
 }  // namespace sylvair

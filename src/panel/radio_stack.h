@@ -12,7 +12,8 @@ void update_ADF();
 void update_RMI();
 void update_GPS();
 void update_radalt();
-void update_morse();  // marker lights and beeps, the Morse identifier of the selected receiver
+void update_morse();
+void reset_radio_stack();  // forgets every drawn value and lag (start-up, each test)  // marker lights and beeps, the Morse identifier of the selected receiver
 
 // Redraws the frequency or code digits of receiver 0..6 (5: the GPS waypoint line).
 void plotnavfrq(int receiver);

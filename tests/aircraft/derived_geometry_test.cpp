@@ -221,5 +221,27 @@ TEST_F(derived_geometry, trainer_geometry_report_matches_the_golden_copy)
     EXPECT_EQ(read_text(out), read_text(golden));
 }
 
+// The golden report checked by hand against the trainer's file. Propeller: semi-length
+// 3.16601 ft (0.96500 m), root and tip chords 0.49213 and 0.26247 ft. Wing 1: semi-length
+// 18.04462 ft, chords 5.41339 and 4.23228 ft, no sweep.
+TEST_F(derived_geometry, golden_report_numbers_worked_by_hand)
+{
+    std::string golden = read_text(std::string(SYLVAIR_SOURCE_DIR) + "tests/aircraft/golden/trainer_geometry.out");
+    const char* lines[] = {
+        // Four rings of 0.24125 m: the first a disc of area pi 0.24125^2 = 0.183 m^2 centred
+        // at 0.1206 m (0.40 ft), the last pi (0.965^2 - 0.72375^2) = 1.280 m^2 at 2.77 ft.
+        "   element number 1 (lat arm= 0.40 ft):   ring area=  0.18 square meters.\n",
+        "   element number 4 (lat arm= 2.77 ft):   ring area=  1.28 square meters.\n",
+        // Propeller blade: AR 2 x 3.16601 / 0.37730 = 16.78; 16.78^0.68 = 6.806,
+        // e = 1.78 (1 - 0.045 x 6.806) - 0.64 = 0.595.
+        "   Oswalds efficiency factor based on AR (16.78) and sweep (0 deg) is 0.59.\n",
+        // Wing: AR 2 x 18.04462 / 4.82283 = 7.483; 7.483^0.68 = 3.929, e = 1.78 x 0.8232 - 0.64
+        // = 0.825; lift slope 1 / (2 / (7.483 x 0.825) + 1) = 0.755.
+        "Finite Wing for Left Wing #1\n   Oswalds efficiency factor based on AR (7.48) and sweep (0 deg) is 0.83.\n"
+        "   Thoretical lift-slope reduction is to 76% of the 2-D value.\n",
+    };
+    for (const char* line : lines) EXPECT_NE(golden.find(line), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace sylvair

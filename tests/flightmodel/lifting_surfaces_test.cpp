@@ -173,7 +173,7 @@ TEST_F(surfaces, controls_and_flaps)
     flt.flap = 30;
     set_a1();
     EXPECT_GT(flt.fnrmlaero, lift * 1.2f);
-    EXPECT_NEAR(flt.L, roll, std::fabs(roll) + 1.0f);
+    EXPECT_NEAR(flt.L, roll, 0.01f * std::fabs(roll) + 1.0f);  // both sides alike: no roll
 
     rel.symflp = 0;  // asymmetric failure: one side only, the same side every pass
     set_a1();

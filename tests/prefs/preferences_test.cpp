@@ -224,6 +224,47 @@ TEST_F(preferences, a_letter_for_a_number_is_the_fatal_scan_error)
     inf.clear();
 }
 
+// Cut and damaged copies of a written file: each is read through, refused (the factory settings
+// follow), or ends in the scanner's own alert; what is read through is in range.
+TEST_F(preferences, cut_and_damaged_files_read_through_fall_back_or_end_in_the_scan_alert)
+{
+    factory_prefs();
+    write_prefs();
+    const std::string whole = read_file(prefs_path);
+    ASSERT_GT(whole.size(), 1000u);
+    sim_srand(13);
+    int outcomes[3] = {0, 0, 0};  // refused, read through, scan alert
+    for (int n = 0; n < 60; n++) {
+        SCOPED_TRACE(n);
+        std::string bad = whole;
+        if (n % 2)
+            bad.resize(static_cast<size_t>(fltrand(0.0f, 0.999f) * static_cast<float>(whole.size())));
+        else
+            for (int k = 0; k < 8; k++) bad[static_cast<size_t>(fltrand(0.0f, 0.999f) * static_cast<float>(bad.size()))] ^= 0x5a;
+        write_file(prefs_path, bad);
+        int read = 0;
+        try {
+            read = inf_open(prefs_path, KIND_ANY, PREFS_VERSION, 0) && grab_prefs();
+            outcomes[read]++;
+        } catch (const exit_alert_exception& e) {
+            EXPECT_STREQ(e.lines[0], "File-scanning error!");
+            outcomes[2]++;
+        }
+        inf.close();
+        inf.clear();
+        if (read) {
+            EXPECT_TRUE(intrange(msc.loc_index, 0, env.aptmax));
+            EXPECT_TRUE(intrange(msc.rway_sel, 0, 5));
+            EXPECT_GE(msc.prd, 0.01f);
+            EXPECT_LE(msc.prd, 0.1f);
+        }
+    }
+    // The corpus reaches every outcome.
+    EXPECT_GT(outcomes[0], 0);
+    EXPECT_GT(outcomes[1], 0);
+    EXPECT_GT(outcomes[2], 0);
+}
+
 TEST_F(preferences, a_spoiled_file_runs_the_first_run_sequence)
 {
     try {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "aircraft/aircraft_state.h"
@@ -50,10 +51,14 @@ protected:
         flt.cosvpath = 1.0f;
         flt.coshpath = 1.0f;
     }
-    // The view against its checksum; on a mismatch the picture goes to NAME_actual.png.
+    // The view against its checksum, which is that of the picture tests/render/golden/NAME.png;
+    // on a mismatch the picture goes to NAME_actual.png. SYLVAIR_WRITE_GOLDEN=1 writes the
+    // reference pictures anew, to be looked at before their checksums are taken over.
     static void check_golden(const char* name, uint32_t expected)
     {
         uint32_t sum = view_checksum();
+        if (std::getenv("SYLVAIR_WRITE_GOLDEN"))
+            save_view_as(std::string(SYLVAIR_SOURCE_DIR) + "tests/render/golden/" + name + ".png");
         if (sum != expected) save_view((std::string(name) + "_actual").c_str());
         EXPECT_EQ(sum, expected) << "picture written to " << name << "_actual.png in the build folder";
     }

@@ -102,12 +102,14 @@ uint32_t render_test::view_checksum()
 
 namespace sylvair {
 
-void render_test::save_view(const char* name)
+void render_test::save_view(const char* name) { save_view_as(std::string(build_app_dir()) + name + ".png"); }
+
+void render_test::save_view_as(const std::string& path)
 {
     MACIBM_startwind(0, 0);
     MACIBM_copytoport(0, 0, 0, 0, 0, 800, 568, 1);
     MACIBM_present();
-    write_screenshot((std::string(build_app_dir()) + name + ".png").c_str());
+    write_screenshot(path.c_str());
 }
 
 }  // namespace sylvair

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "support/sandbox.h"
 
@@ -26,6 +27,7 @@ protected:
     static uint32_t view_checksum();
     // Shows gworld 0 in the main window and writes the screen to NAME.png in the build folder.
     static void save_view(const char* name);
+    static void save_view_as(const std::string& path);
 };
 
 }  // namespace sylvair
