@@ -87,6 +87,7 @@ static void reset_modules()
     reset_wind();
     reset_lightning();
     reset_airport_scenery();
+    reset_terrain_region();
     forget_last_frame();
     reset_view_geometry();
     reset_window_precip();

@@ -86,6 +86,11 @@ static void make_runway_boxes(int lat, int lon)
 static char told[16][400];
 static int told_count;
 
+void reset_terrain_region()
+{
+    told_count = 0;
+}
+
 static void tell_unusable_quadrant(const char* path, const char* why)
 {
     for (int n = 0; n < told_count; n++)
