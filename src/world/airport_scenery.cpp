@@ -110,7 +110,7 @@ static void num_block(int glyph, float x, float b0, int end)
 static void build_number(float b0, int end)
 {
     int k = msc.loc_index;
-    int num = intwrap(apt_num[k][cur_r] + 18 * end, 1, 36);
+    int num = intwrap(apt_num[k][cur_r] % 36 + 18 * end, 1, 36);  // % first: no overflow
     char lr = apt_lr[k][cur_r];
     float sa = end ? -1.0f : 1.0f;
     float tens = lr == 'x' ? -0.12f : -0.19f;

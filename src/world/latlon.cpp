@@ -34,8 +34,8 @@ float lon_with_xy(float x, float y)
 {
     float width = planex[GRID_I - 1][GRID_J - 1] - planex[0][0];
     float height = planey[GRID_I - 1][GRID_J - 1] - planey[0][0];
-    int c = intlim(static_cast<int>(3.0f * (x - planex[0][0]) / width), 0, 2);
-    int r = intlim(static_cast<int>(2.0f * (y - planey[0][0]) / height), 0, 1);
+    int c = intlim(flt_to_int(3.0f * (x - planex[0][0]) / width), 0, 2);
+    int r = intlim(flt_to_int(2.0f * (y - planey[0][0]) / height), 0, 1);
     return (x - env.planex_ref[c][r]) / (metres_per_degree() * std::cos(lat_with_y(y) * con.degtorad)) +
            env.lonwes_ref[c][r];
 }
