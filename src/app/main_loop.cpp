@@ -77,15 +77,8 @@ static void reset_modules()
 {
     reset_main_loop();
     sim_srand(1);
-    reset_ground_contact();
-    reset_propulsion();
-    reset_lifting_surfaces();
-    reset_control_laws();
-    reset_failures();
-    reset_systems_model();
+    reset_flight_modules();
     reset_joystick();
-    reset_wind();
-    reset_lightning();
     reset_airport_scenery();
     reset_terrain_region();
     forget_last_frame();

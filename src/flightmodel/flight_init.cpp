@@ -282,6 +282,20 @@ static void reset_levers()
         ins.thro[0] = static_cast<int>(interp(pln.maxpitch[0], 563.0f, pln.minpitch[0], 515.0f, flt.proppitch[0]));
 }
 
+// Nothing of the previous flight carries over: contacts, rotor moments, downwash, autopilot
+// and touchdown memory, failure times, fuel clock, gusts and microbursts, the stormscope.
+void reset_flight_modules()
+{
+    reset_ground_contact();
+    reset_propulsion();
+    reset_lifting_surfaces();
+    reset_control_laws();
+    reset_failures();
+    reset_systems_model();
+    reset_wind();
+    reset_lightning();
+}
+
 void set_fltvars(int selector)
 {
     start_point p = {flt.x, flt.y, flt.z, flt.psi, 0.0f, 0.0f};
@@ -292,16 +306,7 @@ void set_fltvars(int selector)
     reset_flight_state(p);
     reset_levers();
     repair_all();
-    // Nothing of the previous flight carries over: contacts, rotor moments, downwash, autopilot
-    // and touchdown memory, failure times, fuel clock, gusts and microbursts, the stormscope.
-    reset_ground_contact();
-    reset_propulsion();
-    reset_lifting_surfaces();
-    reset_control_laws();
-    reset_failures();
-    reset_systems_model();
-    reset_wind();
-    reset_lightning();
+    reset_flight_modules();
 
     atc.menu_up = 0;
     atc.menu_level = 5;

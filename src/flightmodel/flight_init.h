@@ -18,6 +18,7 @@ constexpr int TYPESTART_FINAL = 1000;     // 1.5 nm out
 constexpr int TYPESTART_LONG_FINAL = 1100;  // 9 nm out
 
 void set_fltvars(int selector);
+void reset_flight_modules();      // the state of one flight in every module, as at a fresh start
 void initpower(float throttle);      // every engine steady at this throttle
 void setgear(int down);              // gear handle, legs and parking brake
 
