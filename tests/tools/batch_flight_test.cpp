@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/wav_file.h"
-#include "support/sandbox.h"
+#include "batch_fixture.h"
 
 namespace sylvair {
 namespace {
@@ -22,32 +22,8 @@ struct trace_row {
     int on_ground, crashed;
 };
 
-class batch_flight : public sandbox {
+class batch_flight : public batch_sandbox {
 protected:
-    std::string write(const char* name, const char* text)
-    {
-        std::string path = std::string(dir) + name;
-        std::FILE* f = std::fopen(path.c_str(), "w");
-        std::fputs(text, f);
-        std::fclose(f);
-        return path;
-    }
-    int run(const std::string& args)
-    {
-        std::string command = std::string("'") + build_app_dir() + "sylvair-batch' " + args + " >'" + dir +
-                              "out.txt' 2>'" + dir + "err.txt'";
-        return std::system(command.c_str());
-    }
-    std::string read(const char* name)
-    {
-        std::string text;
-        std::FILE* f = std::fopen((std::string(dir) + name).c_str(), "r");
-        if (!f) return text;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, f)) text += buf;
-        std::fclose(f);
-        return text;
-    }
     // The rows of a trace file, after checking its header.
     std::vector<trace_row> read_trace(const std::string& trace)
     {

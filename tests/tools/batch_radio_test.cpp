@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/sandbox.h"
+#include "batch_fixture.h"
 
 namespace sylvair {
 namespace {
@@ -22,34 +22,8 @@ struct radio_row {
     int ntf1, crashed;
 };
 
-class batch_radio : public sandbox {
+class batch_radio : public batch_sandbox {
 protected:
-    std::string write(const char* name, const char* text)
-    {
-        std::string path = std::string(dir) + name;
-        std::FILE* f = std::fopen(path.c_str(), "w");
-        std::fputs(text, f);
-        std::fclose(f);
-        return path;
-    }
-    // The exit status of sylvair-batch with args.
-    int run(const std::string& args)
-    {
-        std::string command = std::string("'") + build_app_dir() + "sylvair-batch' " + args + " >'" + dir +
-                              "out.txt' 2>'" + dir + "err.txt'";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const char* name)
-    {
-        std::string text;
-        std::FILE* f = std::fopen((std::string(dir) + name).c_str(), "r");
-        if (!f) return text;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, f)) text += buf;
-        std::fclose(f);
-        return text;
-    }
     // The trace's position, height and radio columns.
     std::vector<radio_row> read_trace(const std::string& trace)
     {
