@@ -193,6 +193,12 @@ void save(const char* name, const wave& w)
     }
 }
 
+void save_levelled(const char* name, wave w, double target_rms)
+{
+    level(w, target_rms);
+    save(name, w);
+}
+
 // Engine loops ---------------------------------------------------------------------------------
 
 // Piston engine: four cylinders firing twice per engine cycle of two revolutions, each with
@@ -506,60 +512,27 @@ int main(int argc, char** argv)
     }
     folder = argv[1];
 
-    wave recip = piston(529.0, 21, 2, 0.25, 3);   // 2501 rpm, two-bladed propeller
-    level(recip, 0.22);
-    save("SV_RECIP.WAV", recip);
-    wave turbo = turboprop();
-    level(turbo, 0.22);
-    save("SV_TURBO.WAV", turbo);
-    wave j = jet();
-    level(j, 0.24);
-    save("SV_JET.WAV", j);
-    wave hrecip = helicopter(2646.0, 8, false, 5);  // 500 rpm rotor
-    level(hrecip, 0.22);
-    save("SH_RECIP.WAV", hrecip);
-    wave hturbo = helicopter(3308.0, 7, true, 7);   // 400 rpm rotor
-    level(hturbo, 0.22);
-    save("SH_TURBO.WAV", hturbo);
-    wave wd = wind();
-    level(wd, 0.22);
-    save("WIND.WAV", wd);
-    wave rn = rain();
-    level(rn, 0.15);
-    save("RAIN.WAV", rn);
-    wave horn = stall_horn();
-    level(horn, 0.3);
-    save("STALL.WAV", horn);
+    save_levelled("SV_RECIP.WAV", piston(529.0, 21, 2, 0.25, 3), 0.22);   // 2501 rpm, two-bladed propeller
+    save_levelled("SV_TURBO.WAV", turboprop(), 0.22);
+    save_levelled("SV_JET.WAV", jet(), 0.24);
+    save_levelled("SH_RECIP.WAV", helicopter(2646.0, 8, false, 5), 0.22);  // 500 rpm rotor
+    save_levelled("SH_TURBO.WAV", helicopter(3308.0, 7, true, 7), 0.22);   // 400 rpm rotor
+    save_levelled("WIND.WAV", wind(), 0.22);
+    save_levelled("RAIN.WAV", rain(), 0.15);
+    save_levelled("STALL.WAV", stall_horn(), 0.3);
 
-    wave th = thunder();
-    level(th, 0.25);
-    save("THUNDER.WAV", th);
-    wave gm = gear_motor();
-    level(gm, 0.2);
-    save("GEARACT.WAV", gm);
-    wave sq = squeak();
-    level(sq, 0.25);
-    save("SQUEAK.WAV", sq);
-    wave bm = boom();
-    level(bm, 0.35);
-    save("BOOM.WAV", bm);
+    save_levelled("THUNDER.WAV", thunder(), 0.25);
+    save_levelled("GEARACT.WAV", gear_motor(), 0.2);
+    save_levelled("SQUEAK.WAV", squeak(), 0.25);
+    save_levelled("BOOM.WAV", boom(), 0.35);
     static const double caution[] = {1047.0};
     static const double alert[] = {659.0, 523.0};
     static const double about[] = {523.0, 659.0, 784.0, 1047.0};
-    wave c = chimes(caution, 1, 0.0, 0.35, 1.0);
-    level(c, 0.25);
-    save("CAUTION.WAV", c);
-    wave al = chimes(alert, 2, 0.18, 0.2, 0.7);
-    level(al, 0.2);
-    save("ALERT.WAV", al);
-    wave ab = chimes(about, 4, 0.13, 0.25, 1.2);
-    level(ab, 0.2);
-    save("ABOUT.WAV", ab);
-    wave dot = morse(0.1), dash = morse(0.3);
-    level(dot, 0.3);
-    level(dash, 0.3);
-    save("DOT.WAV", dot);
-    save("DASH.WAV", dash);
+    save_levelled("CAUTION.WAV", chimes(caution, 1, 0.0, 0.35, 1.0), 0.25);
+    save_levelled("ALERT.WAV", chimes(alert, 2, 0.18, 0.2, 0.7), 0.2);
+    save_levelled("ABOUT.WAV", chimes(about, 4, 0.13, 0.25, 1.2), 0.2);
+    save_levelled("DOT.WAV", morse(0.1), 0.3);
+    save_levelled("DASH.WAV", morse(0.3), 0.3);
 
     // espeak-ng speaks at 22050 Hz, the rate of every other sound.
     int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, 0);
