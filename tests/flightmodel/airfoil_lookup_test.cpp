@@ -123,8 +123,6 @@ protected:
         flt.CLgrndeffect[4] = flt.CDIgrndeffect[4] = 1.0f;
         pln.cl_D_cl0[4] = 1.0f;
     }
-    // Prandtl-Glauert factor at speed v.
-    float pg(float v) { return 1.0f / std::sqrt(1.0f - sqr(v / atm.a)); }
     void coefficients(float& cl, float& cd, float& cm) { Fco_subsonic(0.0f, 0.0f, 0.0f, cl, cd, cm, 4, 1); }
 };
 
@@ -138,32 +136,35 @@ TEST_F(subsonic, reynolds_and_span_blending)
         pln.Re[4][rt][1] = 5.0f;
     }
     afl.clM[4][0][1] = afl.clM[4][1][1] = 0.0f;  // the tip lifts nothing
-    float re = pln.mac[4][1] * 50.0f * atm.rho / con.muair / 1e6f;  // about 5.1: limited to 5
-    ASSERT_GT(re, 5.0f);
+    // Chord 1.5 m in sea-level air (rho 1.225, mu 1.7894e-5, a 340.263 m/s).
+    // 50 m/s: Re 1.5 x 50 x 1.225 / 1.7894e-5 = 5.134 million, limited to 5: the root reads the
+    // high-Reynolds 0.8; element 1 of 4 sits at 1.5 / 4 of the span towards the tip's 0: 0.5;
+    // Mach 0.14695, Prandtl-Glauert 1.010977: cl 0.505487.
     float cl, cd, cm;
     coefficients(cl, cd, cm);
-    // Root at the high-Reynolds value 0.8, tip 0; element 1 of 4 sits at 1.5 / 4 of the span.
-    EXPECT_NEAR(cl, 0.8f * (1.0f - 1.5f / 4.0f) * pg(50.0f), 1e-4f);
+    EXPECT_NEAR(cl, 0.505487f, 1e-5f);
 
-    flt.v_el[4][1] = 20.0f;  // Re about 2.05: a quarter of the way
-    re = pln.mac[4][1] * 20.0f * atm.rho / con.muair / 1e6f;
+    // 20 m/s: Re 2.053761, 0.26344 of the way from 1 to 5: root 0.4 + 0.4 x 0.26344 = 0.505376,
+    // span 0.315860, Mach 0.058778, factor 1.001732: cl 0.316407.
+    flt.v_el[4][1] = 20.0f;
     coefficients(cl, cd, cm);
-    EXPECT_NEAR(cl, (0.4f + 0.4f * (re - 1.0f) / 4.0f) * (1.0f - 1.5f / 4.0f) * pg(20.0f), 1e-4f);
+    EXPECT_NEAR(cl, 0.316407f, 1e-5f);
 }
 
 TEST_F(subsonic, compressibility_ice_and_ground_effect)
 {
     float cl0, cd0, cm0, cl, cd, cm;
     coefficients(cl0, cd0, cm0);
-    EXPECT_NEAR(cl0, 0.4f * pg(50.0f), 1e-5f);
+    EXPECT_NEAR(cl0, 0.404390f, 1e-5f);  // 0.4 at 4 degrees x Prandtl-Glauert 1.010977 at 50 m/s
 
-    // Local Mach 0.9 scales like 0.8, and the divergence term uses 0.8 too.
+    // Local Mach 0.9 scales like 0.8: cl 0.4 / 0.6 = 0.666667. Drag: table 0.008 + 0.0002 x 16 =
+    // 0.0112, induced 0.4^2 / (AR 6.6667 x e 0.8 x pi) = 0.009549 (taken before the Mach factor),
+    // divergence from Mdd 0.7 - 0.2 x 0.666667 = 0.566667, also at Mach 0.8: 2.5 x 0.233333^2 =
+    // 0.136111; cd 0.156860.
     flt.v_el[4][1] = 0.9f * atm.a;
     coefficients(cl, cd, cm);
-    EXPECT_NEAR(cl, 0.4f / 0.6f, 1e-4f);
-    float mdd = 0.7f - 0.2f * cl;
-    float cdi = 0.16f / (pln.AR[4] * pln.e[4] * con.pi);
-    EXPECT_NEAR(cd, 0.008f + 0.0002f * 16.0f + cdi + 2.5f * sqr(0.8f - mdd), 1e-5f);
+    EXPECT_NEAR(cl, 0.666667f, 1e-4f);
+    EXPECT_NEAR(cd, 0.156860f, 1e-5f);
 
     flt.v_el[4][1] = 50.0f;
     msc.ice = 0.5f;

@@ -299,9 +299,31 @@ TEST_F(frame, level_of_detail_follows_visibility)
         flt.z = r.eye_z;
         start_looking();
         EXPECT_EQ(scn.poly_breakup, r.level);
-        EXPECT_FLOAT_EQ(atm.vis1_grnd, 0.1f * atm.vis_effective);
-        EXPECT_FLOAT_EQ(atm.vis2_grnd, 1.5f * atm.vis_effective);
     }
+}
+
+TEST_F(frame, ground_and_light_ranges_follow_the_visibility)
+{
+    // 4000 m in clear air: ground fades from 400 m to 6000 m, lights from 2000 m over 4000 m to 6000 m.
+    atm.cld_type = 0;
+    atm.vis = 4000.0f;
+    start_looking();
+    EXPECT_FLOAT_EQ(atm.vis1_grnd, 400.0f);
+    EXPECT_FLOAT_EQ(atm.vis2_grnd, 6000.0f);
+    EXPECT_FLOAT_EQ(atm.vis1_lite, 2000.0f);
+    EXPECT_FLOAT_EQ(atm.vis2_lite, 4000.0f);
+    EXPECT_FLOAT_EQ(atm.vis3_lite, 6000.0f);
+    // Under an overcast in level-1 precipitation the 10 km visibility halves to 5000 m and the ranges with it.
+    atm.cld_type = 1;
+    atm.baseMSL = 600.0f;
+    atm.topsMSL = 900.0f;
+    atm.level = 1.0f;
+    atm.vis = 10000.0f;
+    flt.z = 100.0;
+    start_looking();
+    EXPECT_FLOAT_EQ(atm.vis1_grnd, 500.0f);
+    EXPECT_FLOAT_EQ(atm.vis2_grnd, 7500.0f);
+    EXPECT_FLOAT_EQ(atm.vis3_lite, 7500.0f);
 }
 
 TEST_F(frame, low_overcast_thins_the_visibility_near_the_base)
