@@ -48,7 +48,7 @@ struct batch_options {
     long seed;
     double fuel, payload;
     char wind[400], thermals[400], clouds[400];
-    double turbulence, microburst, temp_f;
+    double turbulence, microburst, temp_f, precip;
     char controls[400], trace[400], screenshot[400], sound_out[400];
     long every;
     int render;
@@ -90,6 +90,7 @@ static const option_row option_table[] = {
     {"--wind", ARG_TEXT, OPT(wind), 0, 0, 1},
     {"--turbulence", ARG_NUMBER, OPT(turbulence), 1, 5, 1},
     {"--microburst", ARG_NUMBER, OPT(microburst), 1, 5, 1},
+    {"--precip", ARG_NUMBER, OPT(precip), 1, 5, 1},
     {"--thermals", ARG_TEXT, OPT(thermals), 0, 0, 1},
     {"--clouds", ARG_TEXT, OPT(clouds), 0, 0, 1},
     {"--temp", ARG_NUMBER, OPT(temp_f), -60, 140, 1},
@@ -130,7 +131,7 @@ static const char usage[] =
     "              [--alt FT] [--speed KT] [--heading DEG]\n"
     "              [--seconds S] [--dt S] [--seed N]\n"
     "              [--fuel KG] [--payload KG]\n"
-    "              [--wind DIR/KT] [--turbulence 1..5] [--microburst 1..5]\n"
+    "              [--wind DIR/KT] [--turbulence 1..5] [--microburst 1..5] [--precip 1..5]\n"
     "              [--thermals SHARE/FPM] [--clouds clear|BASE/TOPS] [--temp F]\n"
     "              [--throttle X] [--collective X] [--mixture X] [--flaps X] [--gear up|down] [--brakes X]\n"
     "              [--elevator X] [--aileron X] [--rudder X]\n"
@@ -165,7 +166,8 @@ static const char usage[] =
     "  29.92 inHg) held steady; --wind sets every wind layer (DIR magnetic, KT), --turbulence and\n"
     "  --microburst the levels of the weather settings, --thermals the share of terrain cells\n"
     "  with a thermal and its climb, --clouds the overcast's base and tops in ft above sea level,\n"
-    "  --temp the sea-level temperature, --vis the visibility in nautical miles.\n"
+    "  --temp the sea-level temperature, --vis the visibility in nautical miles, --precip the\n"
+    "  precipitation level (1 none .. 5 severe thunderstorms: the storms of the weather radar).\n"
     "  The panel and the outside view are drawn every frame (the flight needs the view's region\n"
     "  moves, cloud layer and ship decks), so --render changes nothing; --view picks a View item\n"
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
@@ -335,6 +337,7 @@ void set_weather(const batch_options& o)
             atm.wndspd[r] = static_cast<float>(b) * con.ktstomsc;
         }
     if (!std::isnan(o.microburst)) atm.burst_prob = static_cast<float>(o.microburst);
+    if (!std::isnan(o.precip)) atm.rain_tstm = static_cast<float>(o.precip);
     if (o.thermals[0] && pair(o.thermals, a, b, 0, 0.99, 0, 999)) {
         atm.thermal_part = static_cast<float>(a);
         atm.thermal_vvi = static_cast<float>(b) * con.fpmtomsc;
@@ -465,7 +468,7 @@ int main(int argc, char** argv)
     o.seed = 1;
     o.every = 1;
     o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
-    o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = o.vis_nm = NAN;
+    o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = o.precip = o.vis_nm = NAN;
     o.final_nm = o.path_offset_ft = o.zoom = NAN;
     pilot_reset();
     parse(argc, argv, o);

@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "output/output_state.h"
+#include "panel/map_displays.h"
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -161,6 +162,7 @@ void initgen()
     set_up_menus();
 
     make_stars();
+    init_nav_pic();
     set_defaults();
     set_carrier_geometry();
 

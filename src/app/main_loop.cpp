@@ -18,7 +18,10 @@
 #include "flightmodel/propulsion.h"
 #include "output/output_state.h"
 #include "panel/crash_display.h"
+#include "panel/ecam.h"
+#include "panel/engine_gauges.h"
 #include "panel/flight_instruments.h"
+#include "panel/map_displays.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
@@ -87,6 +90,9 @@ static void reset_modules()
     reset_flight_instruments();
     reset_panel_controls();
     reset_panel_update();
+    reset_engine_gauges();
+    reset_ecam();
+    reset_map_displays();
     reset_crash_display();
     reset_radios();
     reset_radio_stack();

@@ -9,6 +9,7 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "panel/ecam.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
@@ -459,6 +460,7 @@ static void ecam_buttons(int x, int y)
             }
     if (ins.ecam_mode == old && !ins.tickle_all) return;
     ins.tickle_ecam = 1;
+    init_ecam();
     for (int page = 4; page <= 8; page++) EFIS_light(oseng + 660 + 30 * (page - 4), 434, ins.ecam_mode == page);
 }
 

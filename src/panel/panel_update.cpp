@@ -9,7 +9,10 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "panel/ecam.h"
+#include "panel/engine_gauges.h"
 #include "panel/flight_instruments.h"
+#include "panel/map_displays.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
@@ -113,7 +116,10 @@ void panplot()
     instrument_faces();
     if (pln.supptype != 1 && pln.supptype != 7) MACIBM_bitmap(osrad + 490, 294, 199);
     if (pln.paneltype == 2) MACIBM_bitmap(ins.x_loc[9], ins.y_loc[9], 184);
-    if (pln.ecam) MACIBM_bitmap(oseng + 644, 288, 195);
+    if (pln.ecam)
+        MACIBM_bitmap(oseng + 644, 288, 195);
+    else
+        standard_engine_init();
     init_as();
     init_vvi();
     lever_boxes();
@@ -279,15 +285,26 @@ void updatepanel()
     if (ins.avail[4]) {
         if (pln.supptype == 1)
             update_VORandGS(static_cast<int>(nav.hdef[0] * 4.0f), static_cast<int>(nav.vdef[0] * 10.0f));
+        int evup = msc.evup < 1 ? 1 : msc.evup;
+        if (pln.supptype == 2 && (msc.cntr % (4 * evup) == 0 || ins.tickle_all)) update_stormscope();
+        if (pln.supptype == 3) update_glass(GLASS_ARGUS, 62, 79);
         if (pln.supptype == 4) update_radalt();
         if (pln.supptype == 5) update_vari();
+        if (pln.supptype == 6 && ins.radar_on) update_glass(GLASS_RADAR, 84, 88);
         if (pln.supptype == 7) update_RMI();
     }
     if (pln.supptype == 1 || pln.supptype == 7)
         update_DME();
     else
         update_GPS();
+    if (pln.paneltype == 2 && rel.efis_2) update_glass(GLASS_EFIS_MAP, 180, 222);
     if (pln.paneltype == 2 && rel.efis_1 && ins.avail[6]) update_glass_dme();
+    if (pln.ecam)
+        update_ecam();
+    else
+        standard_engine_update();
+    if (pln.entype == 3)
+        for (int i = 0; i < intlim(pln.numen, 0, 4); i++) update_burn(i, oseng + en_x[0][i], en_y[0]);
     update_control_marks();
     ins.tickle_all = 0;
 }

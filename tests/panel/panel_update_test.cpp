@@ -25,6 +25,7 @@ TEST_F(panel_update, an_unchanged_frame_draws_nothing_and_a_full_redraw_draws_ev
         flt.vind = 90.0f;
         flt.h_ind = 800.0f;
         flt.magpsi = flt.psi = 45.0f;
+        msc.cntr = 1;  // off the EFIS map's periodic refresh
         panplot();
         settle();
         paint_window(MARK);

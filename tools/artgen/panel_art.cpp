@@ -466,45 +466,80 @@ void ecam_block()
     finish(195);
 }
 
+// Engine dial of the standard panel: a plain black face in a lit rim; the panel draws the
+// scale, its numbers at radius 28 and the coloured marks to radius 25.
 void ecam_dial()
 {
-    begin(76, 76, INK);
-    ring(GREY3, 38.0f, 38.0f, 35.0f, 37.0f);
-    for (int k = 0; k <= 9; k++) radial(WHITE, 38.0f, 38.0f, 180.0f + 30.0f * static_cast<float>(k), 29.0f, 34.0f, k % 3 == 0);
+    begin(76, 76, PANEL);
+    disc(GREY0, 38.0f, 38.0f, 37.5f);
+    lit_ring(38.0f, 38.0f, 34.5f, 37.5f);
+    disc(INK, 38.0f, 38.0f, 34.5f);
     finish(193);
 }
 
+// Exhaust-gas strip: the marker runs in the black well from column 20 (cold) to 50 (hot).
 void egt_strip()
 {
     begin(58, 15, GREY1);
     well(20, 1, 32, 6);
-    for (int k = 0; k <= 6; k++) rect(WHITE, 20 + 5 * k, 9, 1, 3);
+    for (int k = 0; k <= 6; k++) rect(k == 5 ? RED : WHITE, 20 + 5 * k, 9, 1, 3);
     text(LABEL, 0, 1, "EGT", FONT_OWN);
     finish(194);
 }
 
+// A pointer scale of the synoptic pages: the pointers' tips stand on the row above it.
+void pointer_scale(int x1, int x2, int y)
+{
+    rect(GREY6, x1, y, x2 - x1 + 1, 1);
+    for (int k = 0; k <= 4; k++) rect(GREY6, x1 + (x2 - x1) * k / 4, y + 1, 1, k % 2 ? 2 : 3);
+}
+
+// Flight-control synoptic: the wing seen from above around the slat (rows 7-8), speed-brake
+// (14-15) and flap (21-24) blocks, the engines with their reverser blocks (38-42), and the
+// roll, yaw and pitch pointer scales centred on column 97.
 void ecam_controls_page()
 {
     begin(148, 104, INK);
-    // Wings seen from above with the slat, flap and spoiler bars, the tail below.
-    int xs[4] = {14, 134, 120, 28}, ys[4] = {10, 10, 22, 22};
-    for (int k = 0; k < 4; k++) MACIBM_line(GREY6, xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], 0);
-    rect(GREY6, 72, 4, 4, 90);
-    MACIBM_line(GREY6, 50, 80, 98, 80, 0);
-    text(GREY6, 2, 30, "FLAP", FONT_OWN);
-    text(GREY6, 2, 46, "SBRK", FONT_OWN);
-    text(GREY6, 2, 62, "GEAR", FONT_OWN);
+    MACIBM_line(GREY6, 12, 5, 135, 5, 0);
+    MACIBM_line(GREY6, 12, 5, 25, 26, 0);
+    MACIBM_line(GREY6, 135, 5, 122, 26, 0);
+    MACIBM_line(GREY6, 25, 26, 70, 26, 0);
+    MACIBM_line(GREY6, 77, 26, 122, 26, 0);
+    rect(GREY6, 71, 0, 1, 52);
+    rect(GREY6, 76, 0, 1, 52);
+    MACIBM_framerect(GREY6, 59, 36, 12, 8, 0);
+    MACIBM_framerect(GREY6, 77, 36, 12, 8, 0);
+    MACIBM_line(GREY6, 56, 49, 71, 46, 0);
+    MACIBM_line(GREY6, 76, 46, 91, 49, 0);
+    text(GREY6, 1, 3, "SLT", FONT_OWN);
+    text(GREY6, 1, 19, "FLP", FONT_OWN);
+    text(GREY6, 1, 36, "REV", FONT_OWN);
+    static const char* const axes[3] = {"ROLL", "YAW", "PITCH"};
+    for (int k = 0; k < 3; k++) {
+        text(GREY6, 14, 55 + 18 * k, axes[k], FONT_OWN);
+        pointer_scale(67, 127, 62 + 18 * k);
+    }
     finish(196);
 }
 
+// Hydraulic synoptic: the two engine pumps and the ram-air turbine feeding the system bus,
+// and the scales of the two pressure pointers (columns 86-139, tips on rows 57 and 75).
 void ecam_hydraulics_page()
 {
     begin(148, 104, INK);
-    rect(GREY6, 20, 30, 2, 40);
-    rect(GREY6, 120, 30, 2, 40);
-    rect(GREY6, 20, 70, 102, 2);
-    ring(GREY6, 21.0f, 26.0f, 4.0f, 5.0f);
-    ring(GREY6, 121.0f, 26.0f, 4.0f, 5.0f);
+    ring(GREY6, 114.0f, 6.0f, 2.5f, 3.5f);
+    ring(GREY6, 114.0f, 16.0f, 2.5f, 3.5f);
+    MACIBM_line(GREY6, 118, 6, 138, 6, 0);
+    MACIBM_line(GREY6, 118, 16, 138, 16, 0);
+    MACIBM_line(GREY6, 138, 6, 138, 48, 0);
+    MACIBM_line(GREY6, 125, 30, 131, 36, 0);
+    MACIBM_line(GREY6, 131, 30, 125, 36, 0);
+    MACIBM_line(GREY6, 131, 33, 138, 33, 0);
+    MACIBM_line(GREY6, 10, 48, 138, 48, 0);
+    pointer_scale(86, 139, 63);
+    pointer_scale(86, 139, 81);
+    text(GREY6, 84, 86, "0", FONT_OWN);
+    text(GREY6, 121, 86, "3000", FONT_OWN);
     finish(197);
 }
 
