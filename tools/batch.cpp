@@ -53,6 +53,7 @@ struct batch_options {
     long every;
     int render;
     long view, time_of_day;
+    long menu;
     double vis_nm;
     double final_nm, path_offset_ft, zoom;
     // Which options were given, so that the ones no part of the program reads yet are named.
@@ -121,6 +122,7 @@ static const option_row option_table[] = {
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
     {"--zoom", ARG_NUMBER, OPT(zoom), 1, 1000, 1},
+    {"--menu", ARG_INT, OPT(menu), 201, 99999, 1},
 };
 #undef OPT
 
@@ -139,7 +141,7 @@ static const char usage[] =
     "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
-    "              [--zoom X] [--sound-out FILE.wav]\n"
+    "              [--zoom X] [--sound-out FILE.wav] [--menu ID]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
     "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
@@ -173,6 +175,9 @@ static const char usage[] =
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
     "  time of day (1 day, 2 late dawn or early dusk, 3 early dawn or late dusk, 4 night);\n"
     "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
+    "  --menu ID chooses a menu command after the flight, before the screenshot: 406 shows the\n"
+    "  Set Weather Atmosphere window over the last frame (the command numbers are the menus'\n"
+    "  items: File 201.., Location 301.., Settings 401.., Output 501.., View 601..).\n"
     "  --start final begins 1.5 nm before the runway end on a 3 degree glide path; --final NM\n"
     "  moves that start to NM nautical miles out and --path-offset FT puts it FT above (below\n"
     "  when negative) the glide path.\n"
@@ -526,6 +531,10 @@ int main(int argc, char** argv)
         std::rewind(sound_file);
         write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, sound_frames * 2);
         if (std::fclose(sound_file) != 0) fail("cannot finish the sound file ", o.sound_out);
+    }
+    if (o.menu) {
+        handlemenu(static_cast<int>(o.menu));
+        MACIBM_pump_messages();
     }
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
 

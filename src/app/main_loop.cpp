@@ -43,6 +43,9 @@
 #include "systems/joystick.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
+#include "ui/location_windows.h"
+#include "ui/settings_windows.h"
+#include "ui/window_events.h"
 #include "weather/lightning.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
@@ -96,6 +99,8 @@ static void reset_modules()
     reset_crash_display();
     reset_radios();
     reset_radio_stack();
+    reset_location_windows();
+    reset_settings_windows();
 }
 
 void clear_records()
@@ -228,12 +233,21 @@ void simulate_pass()
 {
     MACIBM_pump_messages();
 
+    if (mnw.up[WIN_JOYSTICK]) drawnull();
+
     if (!msc.mousedown) {
         mouse_down_time = MACIBM_clock();
     } else {
         msc.dragtime = static_cast<float>(MACIBM_clock() - mouse_down_time) / 1000.0f;
-        // Auto-repeat: a press held on the panel acts again every pass after half a second.
-        if (msc.dragtime > 0.5f && mnw.dragging_index == 0 && !winsup()) panclick(msc.mx, msc.my);
+        // Auto-repeat: a press held on the panel or in a window acts again every pass after half
+        // a second.
+        if (msc.dragtime > 0.5f) {
+            if (mnw.dragging_index == 0) {
+                if (!winsup()) panclick(msc.mx, msc.my);
+            } else {
+                repeat_window_click(mnw.dragging_index);
+            }
+        }
     }
 
     if (!winsup()) {

@@ -43,4 +43,30 @@ void gotofield(const char* id, int rway_end)
     set_fltvars(START_CHOSEN);
 }
 
+// The airport nearest, in degrees, to the centre of the region; -1 when there is none.
+static int airport_nearest_region_centre()
+{
+    float lat = static_cast<float>(env.lat_sou) + 1.0f, lon = static_cast<float>(env.lon_wes) + 1.5f;
+    int best = -1;
+    float best_d = 0.0f;
+    for (int a = 0; a <= env.aptmax && a < APT_DIM; a++) {
+        float d = pythag(apt_lat[a][0] - lat, apt_lon[a][0] - lon);
+        if (best < 0 || d < best_d) {
+            best = a;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+void start_near_region_centre()
+{
+    int a = airport_nearest_region_centre();
+    if (a < 0) return;
+    msc.loc_index = a;
+    msc.typestart = TYPESTART_RUNWAY;
+    load_region();
+    set_fltvars(START_CHOSEN);
+}
+
 }  // namespace sylvair

@@ -9,5 +9,8 @@ int get_index_from_id(const char* id, int kind);
 // Loads the region around airport `id` and starts on runway end rway_end (0..5); alerts and
 // changes nothing when the airport is unknown.
 void gotofield(const char* id, int rway_end);
+// Loads the region whose edges env.lat_sou and env.lon_wes hold and starts on the runway of the
+// airport nearest its centre; does nothing in a world without airports.
+void start_near_region_centre();
 
 }  // namespace sylvair

@@ -104,9 +104,8 @@ static const menu_def fixed_menus[] = {
 // that choosing them cannot suggest that something happened.
 static const int unbuilt_commands[] = {
     203, 204,                                    // situation files
-    309, 310, 314, 322, 325,                     // airport and position windows
-    311, 312, 313, 503, 504, 505, 507, 508,      // charts, world map, isometric region
-    401, 403, 405, 406, 407, 408, 410, 411, 413, 414, 416, 417, 418, 420, 422,  // settings windows
+    311, 312, 503, 504, 505,                     // charts
+    401,                                         // data output
     501,                                         // graphs of the recorded data
     506,                                         // flight-path replay
     701,                                         // one-cycle dump

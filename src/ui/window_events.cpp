@@ -31,7 +31,9 @@
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "ui/go_to_field.h"
+#include "ui/location_windows.h"
 #include "ui/menu_commands.h"
+#include "ui/settings_windows.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
 #include "world/nav_database.h"
@@ -381,12 +383,72 @@ void handlewindowclick(int window)
     }
     if (window == 0) return;
     MACIBM_startwind(window, 1);
+    switch (window) {
+    case 1: id_click(); break;
+    case 2: namclick(); break;
+    case 4: wrlclick(); break;
+    case 5: latclick(0); break;
+    case 7: gidclick(); break;
+    case 9: timclick(0); break;
+    case 10: spaclick(0); break;
+    case 11: atmclick(); break;
+    case 12: gndclick(0); break;
+    case 13: watclick(0); break;
+    case 14: fltclick(); break;
+    case 15: joyclick(); break;
+    case 16: fueclick(0); break;
+    case 17: wgtclick(0); break;
+    case 18: relclick(); break;
+    case 19: insclick(); break;
+    case 20: eqpclick(); break;
+    case 21: sndclick(); break;
+    case 22: wrnclick(); break;
+    default: break;
+    }
+}
+
+void repeat_window_click(int window)
+{
+    switch (window) {
+    case 1: id_click(); break;
+    case 2: namclick(); break;
+    case 7: gidclick(); break;
+    case 14: fltclick(); break;
+    case 15: joyclick(); break;
+    case 19: insclick(); break;
+    case 20: eqpclick(); break;
+    default: break;
+    }
 }
 
 void updatewin(int window)
 {
     msc.event = 1;
-    if (window == 0) panplot();
+    switch (window) {
+    case 0: panplot(); break;
+    case 1: id_plot(); break;
+    case 2: namplot(); break;
+    case 4: wrlplot(); break;
+    case 5: latplot(); break;
+    case 6: whrplot(); break;
+    case 7: gidplot(); break;
+    case 9: timplot(); break;
+    case 10: spaplot(); break;
+    case 11: atmplot(); break;
+    case 12: gndplot(); break;
+    case 13: watplot(); break;
+    case 14: fltplot(); break;
+    case 15: joyplot(); break;
+    case 16: fueplot(); break;
+    case 17: wgtplot(); break;
+    case 18: relplot(); break;
+    case 19: insplot(); break;
+    case 20: eqpplot(); break;
+    case 21: sndplot(); break;
+    case 22: wrnplot(); break;
+    case 25: isoplot(); break;
+    default: break;
+    }
 }
 
 // Starts on the runway of airport a after loading the region around it.
@@ -397,22 +459,6 @@ static void start_at_airport(int a)
     msc.typestart = TYPESTART_RUNWAY;
     load_region();
     set_fltvars(START_CHOSEN);
-}
-
-// The airport nearest, in degrees, to the centre of the region; -1 when there is none.
-static int airport_nearest_region_centre()
-{
-    float lat = static_cast<float>(env.lat_sou) + 1.0f, lon = static_cast<float>(env.lon_wes) + 1.5f;
-    int best = -1;
-    float best_d = 0.0f;
-    for (int a = 0; a <= env.aptmax && a < APT_DIM; a++) {
-        float d = pythag(apt_lat[a][0] - lat, apt_lon[a][0] - lon);
-        if (best < 0 || d < best_d) {
-            best = a;
-            best_d = d;
-        }
-    }
-    return best;
 }
 
 static void restore_instruments()
@@ -446,16 +492,9 @@ void process_zap(int window)
         set_palette_for_conditions(0);
         push_palette();
         break;
-    case 5: {
-        int a = airport_nearest_region_centre();
-        if (a >= 0) {
-            msc.loc_index = a;
-            msc.typestart = TYPESTART_RUNWAY;
-            load_region();
-            set_fltvars(START_CHOSEN);
-        }
+    case 5:
+        start_near_region_centre();
         break;
-    }
     case 11:
         draw_thermal_map();
         break;
@@ -477,8 +516,9 @@ void process_zap(int window)
     }
 }
 
-static void key_down(int key, int mods)
+static void key_down(int window, int key, int mods)
 {
+    if (location_window_key(window, key)) return;
     int code;
     switch (translate_key(key, mods & KEYMOD_SHIFT, code)) {
     case KEYS_YOKE: yoke_key(code); break;
@@ -489,19 +529,24 @@ static void key_down(int key, int mods)
     }
 }
 
-// Paints a window into its own surface, leaving the current drawing context as it was.
-static void paint(int window)
+void draw_in_window(int window, void (*draw)(int), int arg)
 {
     int previous = active_dc;
     rectstruct clip = dc_clip;
-    int dragging = mnw.dragging_index;
     MACIBM_startwind(window, 0);
-    updatewin(window);
-    mnw.dragging_index = dragging;
+    draw(arg);
     if (mnw.up[previous]) {
         MACIBM_startwind(previous, 0);
         dc_clip = clip;
     }
+}
+
+// Paints a window into its own surface, leaving the current drawing context as it was.
+static void paint(int window)
+{
+    int dragging = mnw.dragging_index;
+    draw_in_window(window, updatewin, window);
+    mnw.dragging_index = dragging;
 }
 
 // Flying with the mouse shows no pointer over the view and panel.
@@ -514,7 +559,7 @@ void handle_IBM_win(int handle, int message, int wparam, long lparam)
 {
     int window = win_to_index(handle);
     switch (message) {
-    case MSG_KEY_DOWN: key_down(wparam, static_cast<int>(lparam)); break;
+    case MSG_KEY_DOWN: key_down(window, wparam, static_cast<int>(lparam)); break;
     case MSG_MOVED:
         if (window == active_dc) set_up_win_globals(window);
         break;

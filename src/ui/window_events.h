@@ -24,5 +24,12 @@ void freeview_key(int code);
 void handlewindowclick(int window);
 void updatewin(int window);
 void process_zap(int window);
+// The click of the window a held press began in, repeated every pass after half a second.
+void repeat_window_click(int window);
+// Runs draw (arg) in window's drawing context, then gives the context back to the window that
+// had it.
+void draw_in_window(int window, void (*draw)(int), int arg);
+
+constexpr int WIN_JOYSTICK = 15;  // served every pass while it is open
 
 }  // namespace sylvair

@@ -12,6 +12,7 @@
 #include "platform/raster.h"
 #include "render/render_state.h"
 #include "panel_art.h"
+#include "window_art.h"
 
 namespace sylvair {
 
@@ -199,7 +200,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER\n");
         return 2;
     }
-    if (!sylvair::draw_startup(argv[1]) || !sylvair::draw_panel_art(argv[1])) {
+    if (!sylvair::draw_startup(argv[1]) || !sylvair::draw_panel_art(argv[1]) ||
+        !sylvair::draw_window_art(argv[1])) {
         std::fprintf(stderr, "artgen: cannot write the pictures into %s\n", argv[1]);
         return 1;
     }
