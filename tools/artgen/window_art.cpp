@@ -355,8 +355,8 @@ void where_am_i()
 {
     begin(531, 121);
     title(10, 8, "WHERE AM I?");
-    label(10, 48, "Latitude");
-    label(10, 68, "Longitude");
+    label(12, 48, "lat.");
+    label(12, 68, "lon.");
     well(56, 47, 60, 16);
     well(56, 67, 67, 16);
     label(130, 48, "degrees north");
@@ -383,7 +383,7 @@ void time_of_day()
     begin(183, 128);
     title(10, 6, "TIME OF DAY");
     selector(16, 52, 68, 152);
-    para(NOTE, 10, 72, 165, "Click the arrows above and below to choose. Dusk and night light the towns and runways.");
+    para(NOTE, 10, 72, 165, "Click the arrows above and below the choice. Dusk and night light the towns.");
     finish(135);
 }
 
@@ -583,7 +583,7 @@ void fuel_load()
     readout(188, 39, 3);
     label(188, 54, "hours");
     para(NOTE, 10, 84, 250,
-         "Endurance at 55% power (piston and turboprop engines) or 28% thrust (jets). Close the window to fly.");
+         "Endurance at 55% power (piston and turboprop engines) or 28% thrust (jets).");
     finish(212);
 }
 
