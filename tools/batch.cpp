@@ -27,6 +27,7 @@
 #include "weather/wind.h"
 #include "world/magnetic_variation.h"
 #include "world/world_state.h"
+#include "output/data_channels.h"
 #include "batch_pilot.h"
 #include "platform/screenshot.h"
 #include "platform/sound_device.h"
@@ -56,6 +57,8 @@ struct batch_options {
     long menu;
     double vis_nm;
     double final_nm, path_offset_ft, zoom;
+    double dump_at;                          // s, simulated time of the one-cycle dump
+    char channels[400], readout[400], graphs[400];  // data channels to file, live read-out, graphs
     // Which options were given, so that the ones no part of the program reads yet are named.
     char given[32][24];
     int given_count;
@@ -123,6 +126,10 @@ static const option_row option_table[] = {
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
     {"--zoom", ARG_NUMBER, OPT(zoom), 1, 1000, 1},
     {"--menu", ARG_INT, OPT(menu), 201, 99999, 1},
+    {"--dump-at", ARG_NUMBER, OPT(dump_at), 0, 1e7, 1},
+    {"--channels", ARG_TEXT, OPT(channels), 0, 0, 1},
+    {"--readout", ARG_TEXT, OPT(readout), 0, 0, 1},
+    {"--graphs", ARG_TEXT, OPT(graphs), 0, 0, 1},
 };
 #undef OPT
 
@@ -142,6 +149,7 @@ static const char usage[] =
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
     "              [--zoom X] [--sound-out FILE.wav] [--menu ID]\n"
+    "              [--dump-at T] [--channels LIST] [--readout LIST] [--graphs LIST]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
     "  helicopter's hold-hover=1 (the cyclic keeps it over its spot; on a helicopter hold-alt and\n"
@@ -183,7 +191,13 @@ static const char usage[] =
     "  when negative) the glide path.\n"
     "  --sound-out writes what the pilot hears (engine, wind, rain, callouts, horns, touchdowns,\n"
     "  ...) as it is mixed by the sound device, frame by frame: a mono 16-bit 44100 Hz WAV file as\n"
-    "  long as the flight.\n";
+    "  long as the flight.\n"
+    "  Data output (the program folder's Sylvair.out and Sylvair.box): --dump-at T writes the\n"
+    "  one-cycle dump of the pass at simulated time T s (nearest frame) to Sylvair.out; --channels\n"
+    "  LIST (data channel numbers 0..50 separated by commas, e.g. 1,5,17) writes those channels to\n"
+    "  both files every event tick, with the labels line once a second, as Settings > Set Data\n"
+    "  Output does; --readout LIST shows up to ten channels over the outside view and --graphs LIST\n"
+    "  records up to four for the graphs (--menu 401 and --menu 501 show their windows).\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
@@ -222,6 +236,22 @@ int pair(const char* text, double& a, double& b, double alo, double ahi, double 
     b = std::strtod(second, &end);
     if (errno || end == second || *end) return 0;
     return a >= alo && a <= ahi && b >= blo && b <= bhi;
+}
+
+// "1,5,17": sets flags[c] for each channel c (0..50); 0 for anything else. Empty is no channel.
+int channel_list(const char* text, int* flags)
+{
+    const char* p = text;
+    while (*p) {
+        char* end = nullptr;
+        errno = 0;
+        long c = std::strtol(p, &end, 10);
+        if (errno || end == p || c < 0 || c >= CHANNELS || (*end && *end != ',')) return 0;
+        flags[c] = 1;
+        p = *end ? end + 1 : end;
+        if (*end && !*p) return 0;
+    }
+    return 1;
 }
 
 void parse(int argc, char** argv, batch_options& o)
@@ -281,6 +311,10 @@ void parse(int argc, char** argv, batch_options& o)
         fail("--thermals must be SHARE/FPM (0..0.99 / 0..999), not ", o.thermals);
     if (o.clouds[0] && std::strcmp(o.clouds, "clear") && !pair(o.clouds, a, b, -1500, 97999, -1500, 99999))
         fail("--clouds must be clear or BASE/TOPS in ft, not ", o.clouds);
+    int scratch[60] = {};
+    if (!channel_list(o.channels, scratch)) fail("--channels must be channel numbers 0..50 separated by commas, not ", o.channels);
+    if (!channel_list(o.readout, scratch)) fail("--readout must be channel numbers 0..50 separated by commas, not ", o.readout);
+    if (!channel_list(o.graphs, scratch)) fail("--graphs must be channel numbers 0..50 separated by commas, not ", o.graphs);
 }
 
 const char trace_header[] =
@@ -474,7 +508,7 @@ int main(int argc, char** argv)
     o.every = 1;
     o.alt_ft = o.speed_kt = o.heading = NAN;  // not given: the start's own values
     o.fuel = o.payload = o.turbulence = o.microburst = o.temp_f = o.precip = o.vis_nm = NAN;
-    o.final_nm = o.path_offset_ft = o.zoom = NAN;
+    o.final_nm = o.path_offset_ft = o.zoom = o.dump_at = NAN;
     pilot_reset();
     parse(argc, argv, o);
     for (int k = 0; k < o.given_count; k++)
@@ -511,6 +545,10 @@ int main(int argc, char** argv)
         set_loading(o);
         set_scene(o);
     }
+    channel_list(o.channels, set.Bdsk);
+    channel_list(o.readout, set.Brlt);
+    channel_list(o.graphs, set.Bgrf);
+    set_rlt_grf_choices();
     pilot_seat();
     tune_all_radios();  // the receivers hear their stations from the first frame
     panplot();  // the panel as the new flight starts; each pass then updates it
@@ -519,6 +557,8 @@ int main(int argc, char** argv)
     for (long f = 0; f < frames; f++) {
         msc.prd = static_cast<float>(o.dt);  // crossing a cloud deck must not change the batch's period
         pilot_fly(static_cast<double>(f) * o.dt);
+        if (!std::isnan(o.dump_at) && std::fabs(static_cast<double>(f) * o.dt - o.dump_at) < 0.5 * o.dt)
+            set.cycoutwaiting = 1;
         simulate_pass();
         // The crash display sets the aircraft up again at once; its count tells of the crash.
         if (crash_kind() >= 0 || crash_count() > 0) crashed = 1;
@@ -535,6 +575,7 @@ int main(int argc, char** argv)
     if (o.menu) {
         handlemenu(static_cast<int>(o.menu));
         MACIBM_pump_messages();
+        simulate_pass();  // one pass with the window up: the live windows draw
     }
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
 

@@ -7,6 +7,7 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "output/data_channels.h"
 #include "output/output_state.h"
 #include "panel/map_displays.h"
 #include "panel/panel_state.h"
@@ -165,6 +166,7 @@ void initgen()
     init_nav_pic();
     set_defaults();
     set_carrier_geometry();
+    set_rlt_grf_choices();
 
     sylvair_box = open_output("Sylvair.box");
     sylvair_out = open_output("Sylvair.out");

@@ -16,6 +16,7 @@
 #include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
+#include "output/graphs.h"
 #include "output/output_state.h"
 #include "panel/crash_display.h"
 #include "panel/ecam.h"
@@ -59,6 +60,7 @@ namespace sylvair {
 constexpr int CNTR_WRAP = 30000;       // frame counter wraps to 0 after this
 constexpr float PRD_CAP = 0.07f;       // s, longest frame period before running slow
 constexpr int SLOW_MEASUREMENTS = 10;  // slow measurements in a row before shedding visibility
+constexpr int WIN_GRAPHICS_OUTPUT = 23;
 
 static long mouse_down_time;   // clock when the mouse button was last seen up
 static long frame_clock;       // clock at the previous frame-time measurement
@@ -101,6 +103,7 @@ static void reset_modules()
     reset_radio_stack();
     reset_location_windows();
     reset_settings_windows();
+    cleargraph();
 }
 
 void clear_records()
@@ -229,10 +232,13 @@ static void event_tick()
     maintain_windrain_sound();
 }
 
+static void graph_cursor(int) { grfdrag(); }
+
 void simulate_pass()
 {
     MACIBM_pump_messages();
-
+    // Live windows: the graphs read out the values under the mouse, the joystick window its stick.
+    if (mnw.up[WIN_GRAPHICS_OUTPUT]) draw_in_window(WIN_GRAPHICS_OUTPUT, graph_cursor, 0);
     if (mnw.up[WIN_JOYSTICK]) drawnull();
 
     if (!msc.mousedown) {
@@ -268,6 +274,7 @@ void simulate_pass()
 
     control();
     deg2integ();
+    if (set.grfout) grfload();
 
     if (msc.cntr % 10 == 0) adapt_frame_period();
     if (msc.mousedown) enginecondrag(msc.mx, msc.my);

@@ -7,6 +7,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "output/cycle_dump.h"
 #include "weather/weather_state.h"
 
 namespace sylvair {
@@ -92,6 +93,16 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& 
     float span = static_cast<float>(e) + 0.5f;
     for (int q = 0; q < 3; q++)
         v[q] = sections == 2 ? interp(0.0f, sec[0][q], static_cast<float>(pln.els[s]), sec[1][q], span) : sec[0][q];
+    int dump = set.cycout && s >= 4;
+    if (dump) {
+        dump_line("   Reynolds number=%7.3f million: %s.", static_cast<double>(re),
+                  reynolds == 2 ? "blending the low and high Reynolds-number airfoils" : "one airfoil");
+        for (int rt = 0; rt < sections; rt++)
+            dump_line("   %s section: cl=%7.4f, cd=%7.4f, cm=%7.4f.", sections == 1 ? "single" : rt == 0 ? "root" : "tip",
+                      static_cast<double>(sec[rt][0]), static_cast<double>(sec[rt][1]), static_cast<double>(sec[rt][2]));
+        dump_line("   blended at the element: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v[0]),
+                  static_cast<double>(v[1]), static_cast<double>(v[2]));
+    }
     cl = v[0] + dcl;
     cd = v[1] + dcd;
     cm = v[2] + dcm;
@@ -100,11 +111,21 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& 
     cm *= pln.cm_D_cm0[s];
     float cdi = cl * cl / (pln.AR[s] * pln.e[s] * con.pi);
     int ground_part = pln.is_heli ? s == 0 : (s >= 4 && s <= 9);
+    float cl_ground = 1.0f, cdi_ground = 1.0f;
     if (cl > 0.0f && ground_part) {
-        cdi *= flt.CDIgrndeffect[s];
-        cl *= flt.CLgrndeffect[s];
+        cdi_ground = flt.CDIgrndeffect[s];
+        cl_ground = flt.CLgrndeffect[s];
+        cdi *= cdi_ground;
+        cl *= cl_ground;
     }
     cd += cdi;
+    if (dump) {
+        dump_line("   with the controls: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v[0] + dcl),
+                  static_cast<double>(v[1] + dcd), static_cast<double>(v[2] + dcm));
+        dump_line("   finite wing: cl x %6.4f, cm x %6.4f, induced cd=%7.4f; ground effect: cl x %6.4f, induced cd x %6.4f.",
+                  static_cast<double>(pln.cl_D_cl0[s]), static_cast<double>(pln.cm_D_cm0[s]), static_cast<double>(cdi),
+                  static_cast<double>(cl_ground), static_cast<double>(cdi_ground));
+    }
 
     float mach = flt.v_el[s][e] / atm.a;
     float mc = fltlim(mach, 0.0f, 0.8f);
@@ -118,6 +139,12 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& 
     if (msc.ice > 0.001f) {
         cl /= 1.0f + 0.5f * msc.ice;
         cd *= 1.0f + 4.0f * msc.ice;
+    }
+    if (dump) {
+        dump_line("   compressibility at Mach %5.3f: Prandtl-Glauert factor %6.4f, drag-divergence Mach %5.3f.",
+                  static_cast<double>(mach), static_cast<double>(pg), static_cast<double>(mdd));
+        dump_line("   final coefficients: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(cl),
+                  static_cast<double>(cd), static_cast<double>(cm));
     }
 }
 
@@ -146,6 +173,11 @@ void Fco_supersonic(float dcl, float dcd, float dcm, float& cl, float& cd, float
     cl += dcl;
     cd += dcd;
     cm += dcm;
+    if (set.cycout && part >= 4)
+        dump_line("   supersonic coefficients (diamond section, half angle %4.2f deg, Mach %5.3f): cl=%7.4f, cd=%7.4f, "
+                  "cm=%7.4f.",
+                  static_cast<double>(half), static_cast<double>(mach), static_cast<double>(cl),
+                  static_cast<double>(cd), static_cast<double>(cm));
 }
 
 void set_con_eff(int part, int kind, float crat, float def, float& dcl, float& dcd, float& dcm)

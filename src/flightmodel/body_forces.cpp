@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "output/cycle_dump.h"
 #include "panel/panel_state.h"
 #include "render/render_state.h"
 #include "weather/weather_state.h"
@@ -26,10 +27,18 @@ void rockets_and_puffers()
         flt.jatoleft -= msc.prd;
         if (flt.jatoleft < 0.0f) ins.jato_on = 0;
     }
+    if (set.cycout) {
+        dump_line("After JATO:");
+        aeroforcerep();
+    }
     if (pln.puffEQ) {
         flt.L += pln.puffL * set.FC_roll;
         flt.M += pln.puffM * set.FC_ptch;
         flt.N += pln.puffN * set.FC_hdng;
+    }
+    if (set.cycout) {
+        dump_line("After puffers:");
+        propforcerep();
     }
 }
 
@@ -45,6 +54,17 @@ static void fuselage_force()
     float cd = pln.fuse_cd + (0.27f - pln.fuse_cd) * ab / 90.0f;
     float area = pln.fuse_s_frn + ((pln.fuse_s_top + pln.fuse_s_sid) / 2.0f - pln.fuse_s_frn) * ab / 90.0f;
     addFaero(-cd * area * q, side, normal, pln.fusexcent, 0.0f, pln.fusezcent);
+    if (set.cycout) {
+        dump_line(" FUSELAGE:");
+        dump_line("   speed=%7.2f m/s, density=%8.6f kg/cubic meter, alpha=%6.2f deg, beta=%6.2f deg (each limited to 15).",
+                  static_cast<double>(v), static_cast<double>(atm.rho), static_cast<double>(a), static_cast<double>(b));
+        dump_line("   cd=%7.4f, lift slope 0.003 per deg; areas: front=%7.3f, top=%7.3f, side=%7.3f, drag area=%7.3f sq m.",
+                  static_cast<double>(cd), static_cast<double>(pln.fuse_s_frn), static_cast<double>(pln.fuse_s_top),
+                  static_cast<double>(pln.fuse_s_sid), static_cast<double>(area));
+        dump_line("   lift=%9.0f N, side=%9.0f N, drag=%9.0f N.", static_cast<double>(normal),
+                  static_cast<double>(side), static_cast<double>(cd * area * q));
+        dump_blank();
+    }
 }
 
 static void other_bodies()
@@ -59,6 +79,15 @@ static void other_bodies()
             v = flt.av + flt.DVinc[p - 13];
         }
         addFaero(-c * area * 0.5f * atm.rho * v * v, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (set.cycout) {
+            if (p <= 16)
+                dump_line("Nacelle #%d", p - 12);
+            else
+                dump_line("Float/Fuel Tank #%d", p - 16);
+            dump_line("   cd=%7.4f, area=%7.3f sq m, speed=%7.2f m/s, density=%8.6f kg/cubic meter, drag=%9.0f N.",
+                      static_cast<double>(c), static_cast<double>(area), static_cast<double>(v),
+                      static_cast<double>(atm.rho), static_cast<double>(c * area * 0.5f * atm.rho * v * v));
+        }
     }
 }
 
@@ -77,9 +106,15 @@ void set_a2()
     fuselage_force();
     other_bodies();
     float vv = flt.av * flt.av * atm.rho;
-    if (pln.fbrkEQ && flt.sbrk > 0)
-        addFaero(-static_cast<float>(flt.sbrk) * pln.speedbrake_area * vv * 0.3075f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (pln.chuteEQ && ins.chute_on) addFaero(-pln.chute_area * vv * 0.71f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (pln.fbrkEQ && flt.sbrk > 0) {
+        float drag = static_cast<float>(flt.sbrk) * pln.speedbrake_area * vv * 0.3075f;
+        addFaero(-drag, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (set.cycout) dump_line("Speed brakes (setting %d): drag=%9.0f N.", flt.sbrk, static_cast<double>(drag));
+    }
+    if (pln.chuteEQ && ins.chute_on) {
+        addFaero(-pln.chute_area * vv * 0.71f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (set.cycout) dump_line("Drag chute: drag=%9.0f N.", static_cast<double>(pln.chute_area * vv * 0.71f));
+    }
     if (flt.wired) addFagear(-flt.m_total * car.trap_accel, 0.0f, 0.2f * pln.mgearz);
 
     ground_contact();
@@ -87,11 +122,21 @@ void set_a2()
     if (set.gear_handle) {
         float k = pln.retractEQ ? 0.3f : 0.1f;
         addFaero(-k * pln.sgear * flt.Qstatic, 0.0f, 0.0f, pln.mgearx, 0.0f, pln.mgearz);
+        if (set.cycout)
+            dump_line("Landing gear down: drag=%9.0f N.", static_cast<double>(k * pln.sgear * flt.Qstatic));
     }
     if (!pln.is_heli && (pln.entype == 1 || pln.entype == 2) && (pln.numen == 1 || pln.propdir[0] == pln.propdir[1]))
         flt.L += static_cast<float>(pln.numen) * (pln.pmax / pln.omegamax) * 0.75f * flt.Qratio *
                  static_cast<float>(pln.propdir[0]) * 2.0f;
 
+    if (set.cycout) {
+        aeroforcerep();
+        propforcerep();
+        dump_banner("RUNNING GEAR AND GROUND FORCE TOTALS");
+        dump_line("   f_axil=%9.0f N,   f_side=%9.0f N,   f_nrml=%9.0f N.", static_cast<double>(flt.faxilgear),
+                  static_cast<double>(flt.fsidegear), static_cast<double>(flt.fnrmlgear));
+        dump_blank();
+    }
     float e = 0.0f, n = 0.0f, u = 0.0f;
     e += flt.faxilgear * flt.sinpsi + flt.fsidegear * flt.cospsi;
     n += flt.faxilgear * flt.cospsi - flt.fsidegear * flt.sinpsi;
@@ -121,6 +166,15 @@ void set_a2()
     flt.Pdot = flt.L / (pln.Jxx_unitmass * inertia) * con.radtodeg;
     flt.Qdot = flt.M / (pln.Jyy_unitmass * inertia) * con.radtodeg;
     flt.Rdot = flt.N / (pln.Jzz_unitmass * inertia) * con.radtodeg;
+    if (set.cycout) {
+        dump_banner("ACCELERATIONS");
+        dump_line("   ax=%8.3f m/s/s east, ay=%8.3f m/s/s north, az=%8.3f m/s/s up (mass %8.1f kg).",
+                  static_cast<double>(flt.ax), static_cast<double>(flt.ay), static_cast<double>(flt.az),
+                  static_cast<double>(mass));
+        dump_line("   Pdot=%8.3f, Qdot=%8.3f, Rdot=%8.3f degrees/second/second.", static_cast<double>(flt.Pdot),
+                  static_cast<double>(flt.Qdot), static_cast<double>(flt.Rdot));
+        dump_blank();
+    }
 }
 
 }  // namespace sylvair

@@ -12,6 +12,7 @@
 #include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
+#include "output/cycle_dump.h"
 #include "panel/crash_display.h"
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
@@ -304,7 +305,11 @@ void deg2integ()
     msc.zulu_time += dt;
 
     msc.prd *= 0.5f;
-    if (set.cycoutwaiting) set.cycout = 1;  // the one-cycle dump (trackdiv) starts here
+    // A requested one-cycle dump covers the first sub-step of this frame.
+    if (set.cycoutwaiting) {
+        set.cycout = 1;
+        trackdiv();
+    }
     int crashes = crash_count();
     for (int step = 0; step < 2 && crash_count() == crashes; step++) {
         env.boat_the = wrap_2pi(env.boat_the + the_dot_now() * msc.prd);

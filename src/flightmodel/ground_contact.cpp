@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_step.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "output/cycle_dump.h"
 #include "panel/crash_display.h"
 #include "sound/sound.h"
 #include "systems/joystick.h"
@@ -264,6 +265,15 @@ void handle_float_point(int part, int s, int p, float xo, float yo, float zo)
     addFagear(fpa, Y, Z);
     addFagear(ff, Y, Z);
     flt.onsurface = 1;
+    if (set.cycout) {
+        dump_line("   float point (part %d, station %d, point %d) at x=%6.2f, y=%6.2f, z=%6.2f meters: %6.3f meters under "
+                  "water.",
+                  part, s, p, static_cast<double>(X), static_cast<double>(Y), static_cast<double>(Z),
+                  static_cast<double>(depth));
+        dump_line("      buoyancy=%9.0f N, damping=%9.0f N, planing=%9.0f N (axial %9.0f N), friction=%9.0f N.",
+                  static_cast<double>(fb), static_cast<double>(fd), static_cast<double>(fp), static_cast<double>(fpa),
+                  static_cast<double>(ff));
+    }
 }
 
 // Wave height at a body point (x, y) m, from the waves running past the aircraft.

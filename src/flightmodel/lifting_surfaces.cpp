@@ -5,6 +5,7 @@
 #include "flightmodel/lifting_surfaces.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "aircraft/aircraft_parts.h"
 #include "aircraft/aircraft_state.h"
@@ -13,6 +14,7 @@
 #include "flightmodel/airfoil_lookup.h"
 #include "flightmodel/body_forces.h"
 #include "flightmodel/propulsion.h"
+#include "output/cycle_dump.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
 
@@ -100,7 +102,25 @@ float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, floa
     lift = clf * qs;
     drag = cdf * qs;
     moment = pln.mac[part][element] * cm * qs;
+    if (set.cycout && part >= 4) {
+        dump_line("   force=coeff*S*V*V*rho/2.0: S=%7.3f sq m, V=%7.2f m/s, rho=%8.6f kg/cubic meter.",
+                  static_cast<double>(pln.s[part][element]), static_cast<double>(flt.v_el[part][element]),
+                  static_cast<double>(atm.rho));
+        dump_line("   lift and drag turned back through the flow-direction change of %6.2f deg: cl=%7.4f, cd=%7.4f.",
+                  static_cast<double>(flt.deldir[part][element]), static_cast<double>(clf), static_cast<double>(cdf));
+    }
     return cl;
+}
+
+// Banner title of an element in the dump.
+static const char* part_title(int s, int e)
+{
+    static const char* const names[] = {"LEFT WING 1", "RIGHT WING 1", "LEFT WING 2", "RIGHT WING 2",
+                                        "LEFT HORIZONTAL STABILIZER", "RIGHT HORIZONTAL STABILIZER",
+                                        "VERTICAL STABILIZER 1", "VERTICAL STABILIZER 2"};
+    static char title[80];
+    std::snprintf(title, sizeof title, "%s, ELEMENT #%d", names[s - 4], e + 1);
+    return title;
 }
 
 // Share of a propeller's wash reaching a surface at wash direction dir (deg).
@@ -156,10 +176,23 @@ static float lifting_element(int s, int e)
     flt.deldir[s][e] = -ag;
     float u = v0 * std::cos(ag * con.degtorad);
     float w = v0 * std::sin(ag * con.degtorad);
+    if (set.cycout) {
+        dump_blank();
+        dump_banner(part_title(s, e));
+        dump_line("   element x=%8.3f meters.", static_cast<double>(x));
+        dump_line("   element y=%8.3f meters.", static_cast<double>(y));
+        dump_line("   element z=%8.3f meters.", static_cast<double>(z));
+        dump_line("   free-stream flow with the spanwise part dropped: u=%7.2f m/s aft, w=%7.2f m/s up "
+                  "(sweep %5.1f deg, incidence and angle of attack %6.2f deg).",
+                  static_cast<double>(u), static_cast<double>(w), static_cast<double>(sweep), static_cast<double>(ag));
+    }
 
     // Rotation of the aircraft.
     u -= z * flt.Qrad + y * flt.Rrad;
     w += (x * flt.Qrad + y * flt.Prad) * cg + std::fabs(sg) * (z * flt.Prad - x * flt.Rrad);
+    if (set.cycout)
+        dump_line("   flow after the aircraft's rotation: u=%7.2f m/s, w=%7.2f m/s.", static_cast<double>(u),
+                  static_cast<double>(w));
 
     if (pln.entype == 1 || pln.entype == 2) {
         for (int i = 0; i < 4; i++) {
@@ -172,6 +205,9 @@ static float lifting_element(int s, int e)
             float sv = pln.sin_vertcant[i], cv = pln.cos_vertcant[i];
             float dir = std::atan2(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
             float f = wash_share(dir, pln.lo_washdir[s][i], pln.max_washdir[s][i], pln.hi_washdir[s][i]);
+            if (set.cycout)
+                dump_line("   propwash of engine #%d: %7.2f m/s, share reaching the element %5.3f.", i + 1,
+                          static_cast<double>(dv), static_cast<double>(f));
             u += cv * f * dv;
             w -= sv * f * dv;
             if (!pln.is_heli) w += (y < pln.yarm[i] ? f : -f) * swirl_up_left(i, dv);
@@ -181,6 +217,11 @@ static float lifting_element(int s, int e)
     flt.v_el[s][e] = std::sqrt(u * u + w * w);
     flt.alpha[s][e] = std::atan2(w, u) * con.radtodeg + downwash_on[s][e];
     flt.deldir[s][e] += flt.alpha[s][e];
+    if (set.cycout) {
+        dump_line("   flow after the propwash: u=%7.2f m/s, w=%7.2f m/s, speed=%7.2f m/s.", static_cast<double>(u),
+                  static_cast<double>(w), static_cast<double>(flt.v_el[s][e]));
+        dump_line("   downwash from the surfaces ahead=%6.2f deg.", static_cast<double>(downwash_on[s][e]));
+    }
 
     if (s == 8 || s == 9) {
         if (pln.hstabtype == 1) flt.alpha[s][e] -= s == 8 ? flt.lhstbdef : flt.rhstbdef;
@@ -214,12 +255,19 @@ static float lifting_element(int s, int e)
         dalpha += induce_alpha(pln.clflap[flap], s);
     }
     flt.alpha[s][e] += dalpha;
+    if (set.cycout) {
+        dump_line("   control and flap increments: dcl=%7.4f, dcd=%7.4f, dcm=%7.4f, induced angle=%6.2f deg.",
+                  static_cast<double>(dcl), static_cast<double>(dcd), static_cast<double>(dcm),
+                  static_cast<double>(dalpha));
+        dump_line("   resulting angle of attack=%7.2f deg.", static_cast<double>(flt.alpha[s][e]));
+    }
 
     float lift, drag, moment;
     float cl = F_el_force(dcl, dcd, dcm, lift, drag, moment, s, e);
     addFaero(-drag, -lift * sg, lift * cg, x, y, z);
     flt.M += moment * cg;
     flt.N -= moment * sg;
+    if (set.cycout) track(lift, drag, moment);
     return cl;
 }
 

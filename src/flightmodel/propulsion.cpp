@@ -5,11 +5,13 @@
 #include "flightmodel/propulsion.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/lifting_surfaces.h"
+#include "output/cycle_dump.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
@@ -100,6 +102,7 @@ void aprop(int p, float x, float y, float z)
     flt.DVinc[p] = (1.0f - dt) * flt.DVinc[p] + dt * flt.thrust[p] / (pln.discarea[p] * atm.rho * std::fabs(v5));
     flt.Dtq[p] = 0.0f;
     flt.thrust[p] = 0.0f;
+    if (set.cycout) propheader(p, x, y, z, pln.propdir[p] > 0, static_cast<float>(eps));
 
     float d = static_cast<float>(pln.propdir[p]);
     float blades = pln.numblades[p];
@@ -138,12 +141,27 @@ void aprop(int p, float x, float y, float z)
             flt.thrust[p] += tq;
         }
         flt.ringthrust[p][k] = t[0] + t[1] + t[2] + t[3];
+        if (set.cycout) {
+            dump_line("   RING #%d at radius %5.3f meters: axial speed=%7.2f m/s (induced %6.2f), blade speed=%7.2f m/s.",
+                      k + 1, static_cast<double>(rk), static_cast<double>(ua), static_cast<double>(flt.ringDVinc[p][k]),
+                      static_cast<double>(flt.tac[p] * rk));
+            dump_line("      blade pitch at the four quarters=%6.2f %6.2f %6.2f %6.2f deg; last angle of attack=%6.2f deg.",
+                      static_cast<double>(blade[0]), static_cast<double>(blade[1]), static_cast<double>(blade[2]),
+                      static_cast<double>(blade[3]), static_cast<double>(flt.alpha[p][k]));
+            dump_line("      ring thrust=%9.1f N; drag torque so far=%9.1f N-m; engine thrust so far=%9.1f N.",
+                      static_cast<double>(flt.ringthrust[p][k]), static_cast<double>(flt.Dtq[p]),
+                      static_cast<double>(flt.thrust[p]));
+        }
 
         // Induced inflow of the ring by momentum theory, lagged about a second.
         float vr = fallout(flt.ringDVinc[p][k] + fltmax2(va, 0.0f), -1.0f, 1.0f);
         flt.ringDVinc[p][k] = (1.0f - dt) * flt.ringDVinc[p][k] +
                               dt * flt.ringthrust[p][k] / (pln.ringarea[p][k] * atm.rho * std::fabs(vr)) / 2.0f *
                                   inflow_weight(p);
+    }
+    if (set.cycout) {
+        dump_blank();
+        propforcerep();
     }
 }
 
@@ -252,6 +270,19 @@ void ajet(int i, float x, float y, float z)
     addFaprop(pln.cos_vertcant[i] * flt.thrust[i], y, z);
     addFsprop(0.0f, x, z);
     addFnprop(pln.sin_vertcant[i] * flt.thrust[i], x, y);
+    if (set.cycout) {
+        char title[24];
+        std::snprintf(title, sizeof title, "JET ENGINE #%d", i + 1);
+        dump_banner(title);
+        dump_line("   thrust=%9.0f N at x=%6.2f, y=%6.2f, z=%6.2f meters: axial=%9.0f N, normal=%9.0f N (cant %5.1f deg).",
+                  static_cast<double>(flt.thrust[i]), static_cast<double>(x), static_cast<double>(y),
+                  static_cast<double>(z), static_cast<double>(pln.cos_vertcant[i] * flt.thrust[i]),
+                  static_cast<double>(pln.sin_vertcant[i] * flt.thrust[i]), static_cast<double>(pln.vertcant[i]));
+        dump_line("   spool-up=%5.3f of full thrust, N1=%5.1f percent.", static_cast<double>(flt.parteqlbmthrust[i]),
+                  static_cast<double>(flt.n1_[i]));
+        dump_blank();
+        propforcerep();
+    }
 }
 
 void jets()

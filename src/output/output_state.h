@@ -18,10 +18,19 @@ struct pathstruct {
     float circ_rad;                    // m, widest horizontal distance from the centroid + 4000
 };
 
-// Written by the graph recorder.
+constexpr int GRAPH_SAMPLES = 1800;  // the graph history is a ring of this many frames
+
+// Written by the graph recorder (grfload, cleargraph) and the graphics window.
 struct graphstruct {
-    int count;                   // samples held
-    float lefttime;              // s, time at the left edge of the graph window
+    int cntr;                            // index of the newest sample, -1 when empty
+    int indexstart;                      // index of the oldest sample once the ring is full
+    int graphstruct_full;                // 1 once the ring has wrapped
+    int lefttime;                        // s from the oldest sample to the graph's left edge, 0..89
+    float period[GRAPH_SAMPLES];         // s, frame period of each sample
+    float data1[GRAPH_SAMPLES][4];       // per sample and graph strip: the channel's first value
+    float data2[GRAPH_SAMPLES][4];       // second value
+    float data3[GRAPH_SAMPLES][4];       // third value
+    float data4[GRAPH_SAMPLES][4];       // fourth value
 };
 
 static_assert(std::is_trivially_copyable_v<pathstruct>);

@@ -8,6 +8,7 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "output/data_channels.h"
 #include "panel/panel_state.h"
 #include "platform/file_dialog.h"
 #include "platform/menus.h"
@@ -243,6 +244,7 @@ void initprefs()
         factory_prefs();
         flt.lat = apt_lat[msc.loc_index][0];
         flt.lon = apt_lon[msc.loc_index][0];
+        set_rlt_grf_choices();
         return;
     }
     int ok = inf_open(prefs_path, KIND_ANY, PREFS_VERSION, 0) && grab_prefs();
@@ -257,6 +259,7 @@ void initprefs()
     inf.clear();
     flt.lat = apt_lat[msc.loc_index][0];
     flt.lon = apt_lon[msc.loc_index][0];
+    set_rlt_grf_choices();
 }
 
 static void put(float v, const char* label) { ouf << v << label << '\n'; }

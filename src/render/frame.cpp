@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
 #include "atc/atc_state.h"
+#include "output/data_channels.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
 #include "platform/glyphs.h"
@@ -386,6 +387,8 @@ static void draw_texts()
         HS_plot_string(6, 25, text_col(0), atc.response, 635, 1);
     else if (flt.cat_stage == 27)
         HS_plot_string(345, 80, text_col(1), "Space bar to launch.", 800, 0);
+    else if (set.rltout && set.view_type != VIEW_REPLAY)
+        draw_readout();
 }
 
 static void show_picture(int replay)

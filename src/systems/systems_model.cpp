@@ -11,6 +11,7 @@
 #include "aircraft/aircraft_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "output/data_channels.h"
 #include "output/flight_path.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
@@ -139,6 +140,7 @@ void mod_evt()
     if (!pln.is_heli && pln.vectEQ && pln.vertcant[0] != static_cast<float>(flt.vectrequest)) vector_thrust();
     if (rel.fc_flp && pln.flapEQ && flt.flap != flt.flaprequest) flt.flap += flt.flaprequest > flt.flap ? 1 : -1;
     wxcalc();
+    if (set.dskout) dskoutproc();
     if (pln.retractEQ)
         for (int g = 0; g < 3; g++)
             if (set.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g])

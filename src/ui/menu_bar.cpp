@@ -105,10 +105,7 @@ static const menu_def fixed_menus[] = {
 static const int unbuilt_commands[] = {
     203, 204,                                    // situation files
     311, 312, 503, 504, 505,                     // charts
-    401,                                         // data output
-    501,                                         // graphs of the recorded data
     506,                                         // flight-path replay
-    701,                                         // one-cycle dump
 };
 
 void set_up_menus()

@@ -190,7 +190,7 @@ static void graphic_flight_record()
                      "Then fly around for awhile and then view the data with this menu item.", 0);
         return;
     }
-    grf.lefttime = 0.0f;
+    grf.lefttime = 0;
     open_window(WIN_GRAPH);
 }
 

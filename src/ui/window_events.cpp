@@ -13,6 +13,8 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
+#include "output/data_channels.h"
+#include "output/graphs.h"
 #include "output/output_state.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
@@ -389,6 +391,7 @@ void handlewindowclick(int window)
     case 4: wrlclick(); break;
     case 5: latclick(0); break;
     case 7: gidclick(); break;
+    case 8: datclick(); break;
     case 9: timclick(0); break;
     case 10: spaclick(0); break;
     case 11: atmclick(); break;
@@ -403,6 +406,7 @@ void handlewindowclick(int window)
     case 20: eqpclick(); break;
     case 21: sndclick(); break;
     case 22: wrnclick(); break;
+    case 23: grfclick(); break;
     default: break;
     }
 }
@@ -417,6 +421,7 @@ void repeat_window_click(int window)
     case 15: joyclick(); break;
     case 19: insclick(); break;
     case 20: eqpclick(); break;
+    case 23: grfclick(); break;
     default: break;
     }
 }
@@ -432,6 +437,7 @@ void updatewin(int window)
     case 5: latplot(); break;
     case 6: whrplot(); break;
     case 7: gidplot(); break;
+    case 8: datplot(); break;
     case 9: timplot(); break;
     case 10: spaplot(); break;
     case 11: atmplot(); break;
@@ -446,6 +452,7 @@ void updatewin(int window)
     case 20: eqpplot(); break;
     case 21: sndplot(); break;
     case 22: wrnplot(); break;
+    case 23: grfplot(); break;
     case 25: isoplot(); break;
     default: break;
     }
@@ -494,6 +501,9 @@ void process_zap(int window)
         break;
     case 5:
         start_near_region_centre();
+        break;
+    case 8:
+        set_rlt_grf_choices();  // which also empties the graph history
         break;
     case 11:
         draw_thermal_map();

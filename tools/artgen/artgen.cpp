@@ -11,6 +11,7 @@
 #include "platform/platform_state.h"
 #include "platform/raster.h"
 #include "render/render_state.h"
+#include "output_art.h"
 #include "panel_art.h"
 #include "window_art.h"
 
@@ -201,7 +202,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!sylvair::draw_startup(argv[1]) || !sylvair::draw_panel_art(argv[1]) ||
-        !sylvair::draw_window_art(argv[1])) {
+        !sylvair::draw_window_art(argv[1]) || !sylvair::draw_output_art(argv[1])) {
         std::fprintf(stderr, "artgen: cannot write the pictures into %s\n", argv[1]);
         return 1;
     }
