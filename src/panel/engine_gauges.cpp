@@ -139,6 +139,7 @@ void init_mpr(int x, int y)
 void init_trq(int x, int y)
 {
     dial_face(x, y);
+    if (pln.omegamax <= 0.0f) return;  // no shaft speed: no torque scale (its factor is 0 too)
     int tick, major, divisor;
     set_mod(trq_max(), tick, major, divisor);
     tape_arc("TRQ", x, y, 0, trq_max(), tick, divisor, ins.trqtoINS, major);

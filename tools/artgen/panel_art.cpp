@@ -511,7 +511,6 @@ void ecam_controls_page()
     MACIBM_framerect(GREY6, 77, 36, 12, 8, 0);
     MACIBM_line(GREY6, 56, 49, 71, 46, 0);
     MACIBM_line(GREY6, 76, 46, 91, 49, 0);
-    text(GREY6, 1, 3, "SLT", FONT_OWN);
     text(GREY6, 1, 19, "FLP", FONT_OWN);
     text(GREY6, 1, 36, "REV", FONT_OWN);
     static const char* const axes[3] = {"ROLL", "YAW", "PITCH"};
