@@ -11,6 +11,7 @@
 
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
+#include "atc/voice.h"
 #include "core/helpers.h"
 #include "app/main_loop.h"
 #include "ui/go_to_field.h"
@@ -190,14 +191,21 @@ static const char usage[] =
     "  moves that start to NM nautical miles out and --path-offset FT puts it FT above (below\n"
     "  when negative) the glide path.\n"
     "  --sound-out writes what the pilot hears (engine, wind, rain, callouts, horns, touchdowns,\n"
-    "  ...) as it is mixed by the sound device, frame by frame: a mono 16-bit 44100 Hz WAV file as\n"
-    "  long as the flight.\n"
+    "  the controller's voice, ...) as it is mixed by the sound device, frame by frame: a mono\n"
+    "  16-bit 44100 Hz WAV file as long as the flight.\n"
     "  Data output (the program folder's Sylvair.out and Sylvair.box): --dump-at T writes the\n"
     "  one-cycle dump of the pass at simulated time T s (nearest frame) to Sylvair.out; --channels\n"
     "  LIST (data channel numbers 0..50 separated by commas, e.g. 1,5,17) writes those channels to\n"
     "  both files every event tick, with the labels line once a second, as Settings > Set Data\n"
     "  Output does; --readout LIST shows up to ten channels over the outside view and --graphs LIST\n"
-    "  records up to four for the graphs (--menu 401 and --menu 501 show their windows).\n";
+    "  records up to four for the graphs (--menu 401 and --menu 501 show their windows).\n"
+    "  Air traffic control in a controls script: atc=TEXT sends the rest of the line to the\n"
+    "  controller as the menu would (\"request vectors Ontario Intl\", \"declaring an emergency\",\n"
+    "  \"request I L S KONT 26R ILS\"); atc-menu=N clicks row N of the controller's menu (opening\n"
+    "  it first), or entry N of the list it shows (columns of 15); plan=ARR/CRUISE_FT[/ifr|vfr|dvfr]\n"
+    "  files a flight plan from the current airport as the Flight Plan window does when closed;\n"
+    "  follow-atc=1 holds the heading and altitude the controller assigns and checks in 5 s after\n"
+    "  each hand-off. Every controller message is printed as \"ATC T: TEXT\" (T simulated s).\n";
 
 [[noreturn]] void fail(const char* what, const char* arg)
 {
@@ -222,6 +230,16 @@ void write_sound(double seconds)
         std::fwrite(mix, sizeof mix[0], static_cast<size_t>(part), sound_file);
         sound_frames += part;
         n -= part;
+    }
+}
+
+// Each controller message once, with the simulated time it was said.
+int atc_printed;
+void print_atc_messages()
+{
+    while (atc_printed < atc_message_count()) {
+        const char* m = atc_message(++atc_printed);
+        if (m) std::printf("ATC %.1f: %s\n", msc.elap_time, m);
     }
 }
 
@@ -527,6 +545,7 @@ int main(int argc, char** argv)
     }
 
     clear_records();
+    headless_set_speech(o.sound_out[0] != 0);  // the controller is heard in the written sound
     if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
     if (o.aircraft[0]) choose_aircraft(o.aircraft);
     prefs_path[0] = 0;  // the batch flies on the factory settings, never the user's preferences
@@ -565,6 +584,7 @@ int main(int argc, char** argv)
         headless_advance_clock(static_cast<long>(o.dt * 1000.0 + 0.5));
         if (trace && f % o.every == 0) trace_row(trace);
         if (sound_file) write_sound(o.dt);
+        print_atc_messages();
     }
     if (trace && std::fclose(trace) != 0) fail("cannot finish the trace file ", o.trace);
     if (sound_file) {

@@ -13,12 +13,16 @@
 #include <iterator>
 
 #include "aircraft/aircraft_state.h"
+#include "atc/atc.h"
+#include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
 #include "sound/sound.h"
 #include "systems/systems_state.h"
+#include "world/nav_database.h"
+#include "world/world_state.h"
 
 namespace sylvair {
 namespace {
@@ -27,7 +31,7 @@ enum pilot_kind {
     P_THROTTLE, P_COLLECTIVE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
     P_NAV1, P_NAV2, P_ADF, P_OBS1, P_OBS2,
     P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_PITCH, P_HOLD_HOVER, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS,
-    P_AP_NAV, P_AP_GS, P_AP_GPS, P_FAIL, P_KINDS
+    P_AP_NAV, P_AP_GS, P_AP_GPS, P_FAIL, P_ATC, P_ATC_MENU, P_PLAN, P_FOLLOW_ATC, P_KINDS
 };
 
 struct pilot_row {
@@ -62,6 +66,10 @@ const pilot_row pilot_rows[] = {
     {"ap-gs", 1, 1},            // the autopilot flies NAV 2's glideslope
     {"ap-gps", 1, 1},           // the autopilot follows the GPS (NAV 1 mode with a GPS receiver)
     {"fail", 0, 0},             // a system by name (failure_names) is set inoperative
+    {"atc", 0, 0},              // a request to the controller: the rest of the line
+    {"atc-menu", 0, 59},        // a click on a row of the controller's menu, or an entry of its list
+    {"plan", 0, 0},             // files a flight plan ARR/CRUISE_FT[/ifr|vfr|dvfr] from the current airport
+    {"follow-atc", 0, 1},       // 1: fly the controller's headings and altitudes, check in when handed off
 };
 static_assert(std::size(pilot_rows) == P_KINDS);
 
@@ -81,6 +89,8 @@ const char* const failure_names[FAIL_KINDS] = {
     "anti-ice", "oil-pump", "cockpit-lights", "autopilot", "tail-rotor"};
 
 constexpr int MAX_SETTINGS = 4096;
+constexpr int MAX_TEXTS = 256;         // texts of atc= and plan= settings
+constexpr float CHECK_IN_DELAY = 5.0f;  // s the pilot takes to change frequency and check in
 // Inner loop: stick per deg/s of pitch rate. The pilot looks once a frame: with more than
 // 0.03, the trainer's elevator in the full-power propwash overshoots the rate within the frame
 // and the stick flips from stop to stop every frame, with drag enough to make full power slower
@@ -109,6 +119,11 @@ constexpr float HOVER_SUM_MAX = 30.0f;  // m
 
 pilot_setting settings[MAX_SETTINGS];
 int setting_count;
+char texts[MAX_TEXTS][400];
+int text_count;
+int following;               // flying the controller's vectors
+int followed_hdg, followed_alt;  // the clearance being flown
+float check_in_time;         // s of elapsed time of the pending check-in, negative when none
 int next_setting;
 char message[600];
 
@@ -122,6 +137,57 @@ float collective_base;       // deg, a helicopter's blade pitch when the collect
 float drift_sum[2];          // m, the hover hold's integrals along and across the heading
 float pitch_sum, bank_sum;   // inner-loop integrals: deg s
 
+// "KONT/6000/ifr": arrival identifier, cruise altitude in ft, flight rules (IFR when left out).
+int plan_ok(const char* value)
+{
+    char id[8], rules[8] = "ifr";
+    int cruise = 0;
+    int n = std::sscanf(value, "%7[^/]/%d/%7s", id, &cruise, rules);
+    return n >= 2 && std::strlen(id) == 4 && cruise > 0 && cruise <= 99999 &&
+           (!std::strcmp(rules, "ifr") || !std::strcmp(rules, "vfr") || !std::strcmp(rules, "dvfr"));
+}
+
+// Files a plan as the flight-plan window does when it closes.
+void file_plan(const char* value)
+{
+    char id[8], rules[8] = "ifr";
+    int cruise = 0;
+    std::sscanf(value, "%7[^/]/%d/%7s", id, &cruise, rules);
+    if (msc.loc_index >= 0 && msc.loc_index <= env.aptmax) std::memcpy(fpl.dep_id_str, apt_id[msc.loc_index], 5);
+    std::memcpy(fpl.arr_id_str, id, 5);
+    fpl.cruise_alt = cruise;
+    fpl.ifr = !std::strcmp(rules, "ifr");
+    fpl.vfr = !std::strcmp(rules, "vfr");
+    fpl.dvfr = !std::strcmp(rules, "dvfr");
+    file_flight_plan();
+}
+
+void apply(const pilot_setting& s);
+
+// The controller's vectors as hold targets, and the check-in a few seconds after each hand-off.
+void follow_controller()
+{
+    int hdg, alt;
+    atc_assigned(&hdg, &alt);
+    if (hdg > 0 && hdg != followed_hdg) {
+        followed_hdg = hdg;
+        apply(pilot_setting{0.0, P_HOLD_HDG, fltwrap(static_cast<float>(hdg + env.mvar), 0.0f, 360.0f), 0});
+    }
+    if (alt > 0 && alt != followed_alt) {
+        followed_alt = alt;
+        apply(pilot_setting{0.0, P_HOLD_ALT, static_cast<double>(alt), 0});
+    }
+    if (!atc.waiting_new_frq) {
+        check_in_time = -1.0f;
+    } else if (check_in_time < 0.0f) {
+        check_in_time = msc.elap_time + CHECK_IN_DELAY;
+    } else if (msc.elap_time >= check_in_time) {
+        check_in_time = -1.0f;
+        atc.menu_up = 0;
+        atc_menu_pick(6);
+    }
+}
+
 const char* add_setting(double t, const char* name, const char* value)
 {
     int kind = -1;
@@ -133,7 +199,12 @@ const char* add_setting(double t, const char* name, const char* value)
     }
     if (setting_count >= MAX_SETTINGS) return "too many settings";
     pilot_setting s{t, kind, 0.0, 0};
-    if (kind == P_GEAR) {
+    if (kind == P_ATC || kind == P_PLAN) {
+        if (text_count >= MAX_TEXTS) return "too many texts";
+        if (kind == P_PLAN && !plan_ok(value)) return "plan must be ARR/CRUISE_FT[/ifr|vfr|dvfr]";
+        std::snprintf(texts[text_count], sizeof texts[0], "%s", value);
+        s.value = text_count++;
+    } else if (kind == P_GEAR) {
         if (std::strcmp(value, "up") && std::strcmp(value, "down")) return "gear must be up or down";
         s.value = !std::strcmp(value, "down");
     } else if (kind == P_FAIL) {
@@ -144,7 +215,7 @@ const char* add_setting(double t, const char* name, const char* value)
             std::snprintf(message, sizeof message, "unknown failure %s", value);
             return message;
         }
-    } else if (kind >= P_HOLD_IAS && !std::strcmp(value, "off")) {  // holds and autopilot modes
+    } else if (kind >= P_HOLD_IAS && kind <= P_AP_GPS && !std::strcmp(value, "off")) {  // holds and autopilot modes
         s.off = 1;
     } else {
         char* end = nullptr;
@@ -304,6 +375,14 @@ void apply(const pilot_setting& s)
         ott.ALHOLD = ott.VVHOLD = 0;
         break;
     case P_FAIL: rel.fail_type[static_cast<int>(s.value)] = 3; break;
+    case P_ATC: controller_respond(texts[static_cast<int>(s.value)]); break;
+    case P_ATC_MENU: atc_menu_pick(static_cast<int>(s.value)); break;
+    case P_PLAN: file_plan(texts[static_cast<int>(s.value)]); break;
+    case P_FOLLOW_ATC:
+        following = s.value != 0.0;
+        followed_hdg = followed_alt = 0;
+        check_in_time = -1.0f;
+        break;
     default: {
         // The hold loops. The airspeed, pitch, altitude and vertical-speed holds share the
         // elevator; on a helicopter the altitude and vertical-speed holds move the collective
@@ -391,6 +470,7 @@ float pedals_for_heading()
 void pilot_reset()
 {
     setting_count = 0;
+    text_count = 0;
 }
 
 const char* pilot_option(const char* name, const char* value) { return add_setting(0.0, name, value); }
@@ -431,6 +511,14 @@ const char* pilot_script(const char* path)
                 break;
             }
             *eq = 0;
+            if (!std::strcmp(word, "atc")) {
+                // The request is the rest of the line, spaces and all.
+                char request[400];
+                std::snprintf(request, sizeof request, "%s%s%s", eq + 1, save && *save ? " " : "", save ? save : "");
+                request[std::strcspn(request, "\r\n")] = 0;
+                error = add_setting(t, word, request);
+                break;
+            }
             error = add_setting(t, word, eq + 1);
         }
     }
@@ -454,6 +542,8 @@ void pilot_seat()
         holding[k] = 0;
     }
     aileron_fixed = 0;
+    following = 0;
+    check_in_time = -1.0f;
     speed_sum = climb_sum = pitch_sum = bank_sum = 0.0f;
     next_setting = 0;
 }
@@ -461,6 +551,7 @@ void pilot_seat()
 void pilot_fly(double t)
 {
     while (next_setting < setting_count && settings[next_setting].t <= t + 1e-9) apply(settings[next_setting++]);
+    if (following) follow_controller();
     float dt = msc.prd;
     int airborne = !flt.onsurface;
     double pitch = fixed[P_ELEVATOR], roll = fixed[P_AILERON];

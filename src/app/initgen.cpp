@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "atc/atc_state.h"
+#include "atc/voice.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "output/data_channels.h"
@@ -154,6 +155,7 @@ void initgen()
     if (!msc.sound_avail)
         MACIBM_alert("Sound init failure!", "Sound will not be available, but you can still fly.",
                      "Pretend you are wearing ANR headsets!", "", 0);
+    msc.speech_avail = initspeechsynth();
 
     for (int r = 0; r < 21; r++) assign_hr(r, 10.0f * static_cast<float>(r), std_density[r]);
     assign_hr(21, 259.0f, 0.0f);

@@ -8,7 +8,9 @@
 #include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
 #include "app/initgen.h"
+#include "atc/atc.h"
 #include "atc/atc_state.h"
+#include "atc/voice.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
@@ -32,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/raster.h"
+#include "platform/speech_synth.h"
 #include "platform/start_progress.h"
 #include "prefs/preferences.h"
 #include "render/frame.h"
@@ -104,6 +107,8 @@ static void reset_modules()
     reset_location_windows();
     reset_settings_windows();
     cleargraph();
+    reset_atc();
+    reset_voice();
 }
 
 void clear_records()
@@ -224,6 +229,8 @@ static void event_tick()
     if (msc.cntr10 >= 10) {
         msc.cntr10 = 0;
         msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+        if (fpl.onfile && fpl.activated) handle_plan(0);
+        if (atc.ils_vec_in_progress) controller_respond(atc.ils_command);
     }
     if (pln.entype != 0) {
         throttle_follows_axis();
@@ -237,6 +244,7 @@ static void graph_cursor(int) { grfdrag(); }
 void simulate_pass()
 {
     MACIBM_pump_messages();
+    MACIBM_speech_pump();
     // Live windows: the graphs read out the values under the mouse, the joystick window its stick.
     if (mnw.up[WIN_GRAPHICS_OUTPUT]) draw_in_window(WIN_GRAPHICS_OUTPUT, graph_cursor, 0);
     if (mnw.up[WIN_JOYSTICK]) drawnull();

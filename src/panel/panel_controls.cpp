@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "aircraft/aircraft_state.h"
+#include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
@@ -588,8 +589,13 @@ void panclick(int x, int y)
     trim_button_time += msc.prd;
     repeat_call = msc.mousedown && msc.dragtime > 0.5f;
     if (intbox(x, y, 0, 27, 800, 242)) {
-        // The outside view: mouse flying on and off, unless the controller's menu takes the click.
-        if (!atc.menu_up && !repeat_call) msc.mouse_is_joy = !msc.mouse_is_joy;
+        // The outside view: the controller's menu takes the click while it is up; otherwise
+        // mouse flying goes on or off.
+        if (repeat_call) return;
+        if (atc.menu_up)
+            plot_atc_options(1);
+        else
+            msc.mouse_is_joy = !msc.mouse_is_joy;
         return;
     }
     if (!winsup()) {

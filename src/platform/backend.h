@@ -46,6 +46,9 @@ void backend_close();
 // loopback device, whose mix is pulled with MACIBM_sound_render.
 enum sound_device_kind { SOUND_NONE, SOUND_OUTPUT, SOUND_LOOPBACK };
 int backend_sound_device();
+// 1 when spoken messages are wanted: always in the windowed program; the headless backend only
+// when asked (batch runs writing their sound), so tests never need a speech engine.
+int backend_speech();
 
 // One joystick reading in the game-port layout: unsigned axes 0..65535 with the centre at
 // 32767, bit k of buttons set while button k + 1 is down, the hat in hundredths of a degree

@@ -33,6 +33,8 @@ int headless_cursor_shown();       // 1 while the mouse pointer is shown
 // The sound device start-up finds: SOUND_LOOPBACK (the default), or SOUND_NONE for a
 // machine without one.
 void headless_set_sound_device(int kind);
+// Whether the speech engine may be set up (off by default).
+void headless_set_speech(int on);
 
 // The fake joysticks: how many are attached, whether each answers and what it reads.
 void headless_set_joysticks(int count);

@@ -26,6 +26,7 @@ static int has_haptics;
 static headless_haptic_record haptic;
 static char dialog_answers[16][400];
 static int sound_device_kind = SOUND_LOOPBACK;
+static int speech_wanted;
 static int answers_head, answers_tail;
 
 int backend_open(const char*) { return 1; }
@@ -115,6 +116,8 @@ int headless_cursor_shown() { return cursor_shown; }
 // Sound goes to the loopback device: nowhere, unless a test or the batch runner pulls the mix.
 int backend_sound_device() { return sound_device_kind; }
 void headless_set_sound_device(int kind) { sound_device_kind = kind; }
+int backend_speech() { return speech_wanted; }
+void headless_set_speech(int on) { speech_wanted = on; }
 
 int backend_joystick_count() { return joysticks; }
 

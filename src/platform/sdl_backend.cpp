@@ -190,6 +190,7 @@ void backend_show_cursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISA
 
 // OpenAL Soft's default output (its own drivers: PulseAudio, ALSA, ... or ALSOFT_DRIVERS).
 int backend_sound_device() { return SOUND_OUTPUT; }
+int backend_speech() { return 1; }
 
 int backend_joystick_count()
 {

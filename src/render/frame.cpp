@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/ground_contact.h"
+#include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "output/data_channels.h"
 #include "panel/panel_draw.h"
@@ -382,7 +383,10 @@ static void draw_overlays(int v)
 // Controller message, or the catapult prompt, over the view.
 static void draw_texts()
 {
-    if (atc.menu_up) return;
+    if (atc.menu_up) {
+        plot_atc_options(0);
+        return;
+    }
     if (msc.elap_time < atc.response_timeout)
         HS_plot_string(6, 25, text_col(0), atc.response, 635, 1);
     else if (flt.cat_stage == 27)

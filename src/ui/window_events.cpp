@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "aircraft/aircraft_state.h"
+#include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
@@ -32,6 +33,7 @@
 #include "sound/sound.h"
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
+#include "ui/flight_plan_window.h"
 #include "ui/go_to_field.h"
 #include "ui/location_windows.h"
 #include "ui/menu_commands.h"
@@ -46,7 +48,6 @@ namespace sylvair {
 
 constexpr float PI = 3.14159265f;
 constexpr int CAT_ARMED = 27, CAT_LAUNCH = 28;
-constexpr int ATC_MAIN_MENU = 5;
 constexpr int VIEW_REPLAY = 999;
 
 // Keypad digits of the flight control, in the order of their codes 207..213.
@@ -407,6 +408,7 @@ void handlewindowclick(int window)
     case 21: sndclick(); break;
     case 22: wrnclick(); break;
     case 23: grfclick(); break;
+    case 27: plnclick(); break;
     default: break;
     }
 }
@@ -454,6 +456,7 @@ void updatewin(int window)
     case 22: wrnplot(); break;
     case 23: grfplot(); break;
     case 25: isoplot(); break;
+    case 27: plnplot(); break;
     default: break;
     }
 }
@@ -507,6 +510,9 @@ void process_zap(int window)
         break;
     case 11:
         draw_thermal_map();
+        break;
+    case 27:
+        file_flight_plan();
         break;
     case 16:
     case 17:

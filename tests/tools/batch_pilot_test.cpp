@@ -74,6 +74,9 @@ TEST_F(batch_pilot, script_errors_name_their_line)
         {"0 throttle=1 trottle=1\n", "line 1: unknown setting trottle"},
         {"x throttle=1\n", "line 1: the line must start with a time, not earlier than the line before"},
         {"0 hold-ias=2x\n", "line 1: not a number for hold-ias: 2x"},
+        {"0 plan=KONT\n", "line 1: plan must be ARR/CRUISE_FT[/ifr|vfr|dvfr]"},
+        {"0 plan=KONT/6000/ivr\n", "line 1: plan must be ARR/CRUISE_FT[/ifr|vfr|dvfr]"},
+        {"0 atc-menu=60\n", "line 1: atc-menu out of range: 60"},
     };
     for (size_t i = 0; i < std::size(rows); i++) {
         SCOPED_TRACE(i);

@@ -816,6 +816,39 @@ void status_strip()
     finish(206);
 }
 
+
+// The Flight Plan window (590 x 415): the flight-rule boxes, the identifier wheels and the cruise
+// field sit in sunken wells where the window's buttons draw them; the route map below is shaded
+// in several greys of triangles, as its legend says.
+void flight_plan_window()
+{
+    begin(590, 415, GREY8);
+    static const char* const rules[3] = {"IFR", "VFR", "DVFR"};
+    for (int k = 0; k < 3; k++) text(INK, 26, 19 + 17 * k, rules[k], FONT_SYSTEM);
+    text(INK, 80, 28, "Aircraft", FONT_SYSTEM);
+    text(INK, 355, 12, "Departure", FONT_SYSTEM);
+    well(355, 28, 42, 36);
+    text(INK, 527, 12, "Cruise (ft)", FONT_SYSTEM);
+    well(527, 28, 52, 36);
+    text(INK, 26, 218, "Arrival", FONT_SYSTEM);
+    well(26, 234, 42, 36);
+    // The route map: a strip of terrain triangles in greys, light to dark.
+    int x0 = 110, y0 = 80, w = 468, h = 320;
+    bevel(x0 - 1, y0 - 1, w + 2, h + 2, 0);
+    static const int greys[6] = {GREY3, GREY4, GREY5, GREY6, GREY7, GREY8};
+    for (int j = 0; j < h / 20; j++)
+        for (int i = 0; i < w / 20; i++)
+            for (int t = 0; t < 2; t++) {
+                int g = greys[(i * 7 + j * 3 + t * 5 + (i * j) % 4) % 6];
+                int cx = x0 + 20 * i, cy = y0 + 20 * j;
+                for (int r = 0; r < 20; r++)
+                    for (int c = 0; c < 20; c++)
+                        if ((c > r) == (t == 0)) put(g, cx + c, cy + r);
+            }
+    text(INK, 12, 360, "Route map:", FONT_SYSTEM);
+    finish(204);
+}
+
 }  // namespace
 
 int draw_panel_art(const char* folder)
@@ -828,6 +861,7 @@ int draw_panel_art(const char* folder)
     status_strip();
     aeroplane_panel();
     helicopter_panel();
+    flight_plan_window();
     face_airspeed();
     face_attitude();
     face_altimeter();
