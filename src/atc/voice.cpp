@@ -17,7 +17,8 @@ constexpr int LOG_DIM = 8;
 static char message_log[LOG_DIM][400];
 static int messages;
 
-int initspeechsynth() { return MACIBM_speech_init(); }
+// Speech plays through the program's sound device: without one there is no voice.
+int initspeechsynth() { return msc.sound_avail && MACIBM_speech_init(); }
 
 void speakstring(const char* text)
 {
