@@ -10,6 +10,8 @@
 #include "output/output_state.h"
 #include "panel/panel_state.h"
 #include "platform/platform_state.h"
+#include "systems/systems_state.h"
+#include "weather/weather_state.h"
 #include "render/render_state.h"
 #include "world/world_state.h"
 
@@ -83,6 +85,27 @@ int main()
     FIELD(con, constantstruct, zom_pp45);
     FIELD(pat, pathstruct, cntr_record);
     FIELD(mnw, menuwindowstruct, up);
+    FIELD(mnw, menuwindowstruct, x);
+    FIELD(mnw, menuwindowstruct, y);
+    FIELD(mnw, menuwindowstruct, dx);
+    FIELD(scn, scenerystruct, time);
+    FIELD(atm, atmospherestruct, cld_type);
+    FIELD(atm, atmospherestruct, wndspd);
+    FIELD(atm, atmospherestruct, meteorite_code);
+    FIELD(atm, atmospherestruct, rway_fric_code);
+    FIELD(atm, atmospherestruct, wave_dir);
+    FIELD(set, settingstruct, damp);
+    FIELD(set, settingstruct, joy_rat_ptch);
+    FIELD(flt, flightstruct, m_fuel);
+    FIELD(flt, flightstruct, m_fixed);
+    FIELD(rel, relstruct, ss_asi);
+    FIELD(rel, relstruct, fail_type);
+    FIELD(rel, relstruct, total_fail_entry);
+    FIELD(msc, miscstruct, warn_bb);
+    FIELD(msc, miscstruct, warn_flaps);
+    FIELD(msc, miscstruct, loc_index);
+    FIELD(env, environmentstruct, lat_sou);
+    FIELD(env, environmentstruct, lon_wes);
     FIELD(env, environmentstruct, apt_list_max);
     FIELD(env, environmentstruct, vor_list_max);
     FIELD(env, environmentstruct, ndb_list_max);

@@ -30,7 +30,8 @@ class Sim:
         self.fields = {}
         for line in open(FIELDS):
             record, field, offset, kind, count = line.split()
-            name = field if record not in ('nav', 'env', 'mnw', 'pat', 'atc', 'scn', 'ins', 'con') else record + '.' + field
+            prefixed = ('nav', 'env', 'mnw', 'pat', 'atc', 'scn', 'ins', 'con', 'atm', 'rel')
+            name = field if record not in prefixed else record + '.' + field
             self.fields[name] = (base + symbols[record] + int(offset), kind, int(count))
         self.mem = open(f'/proc/{PID}/mem', 'rb')
 
@@ -222,7 +223,7 @@ def try_commands():
     command(1, 3, 'Over VOR > first VOR', lambda b, a: (moved(b, a), f"z {a['z']:.0f} m"), sub=(0,))
     command(1, 4, 'Over NDB > first NDB', lambda b, a: (moved(b, a), f"z {a['z']:.0f} m"), sub=(0,))
     for i, label in enumerate(ITEMS['Location']):
-        if label[:3] in ('309', '310', '311', '312', '313', '314', '322', '325'):
+        if label[:3] in ('311', '312'):
             greyed(1, i, label)
     for j, label in enumerate(['1402 Thermal', '1403 Burke Lakefront', '1404 Merrill C Meigs', '1401 San Bernardino']):
         command(1, 11, f'Favorites > {label}', lambda b, a: (moved(b, a) and a['typestart'] == 900, ''),
@@ -232,14 +233,12 @@ def try_commands():
     command(1, 14, '320 Catshot', lambda b, a: (a['cat_stage'] == 27, f"cat_stage {a['cat_stage']}"))
     command(1, 16, '323 Get Me Lost', lambda b, a: (moved(b, a), ''))
 
-    for i, label in enumerate(ITEMS['Settings']):
-        greyed(2, i, label + ' settings window')
+    greyed(2, 0, '401 Set Data Output window')
 
     s = sim.read()
     n_apts = s['env.apt_list_max'] + 1
     for i, label in enumerate(['501 Graphic Flight Record', '503 Low Enroute', '504 Local Virtual-World',
-                               '505 Weather Radar Map', '506 3-D Flight-Path', '507 Isometric Region',
-                               '508 World Map']):
+                               '505 Weather Radar Map', '506 3-D Flight-Path']):
         greyed(3, i, label)
     if n_apts > 0:
         greyed(3, 7, '510 first airport chart')
@@ -271,6 +270,91 @@ def try_commands():
         command(5, i + 2, f'{label} instructions alert', lambda b, a: (True, ''), alert=True, wait=0.8)
     command(5, 7, '711 Report Logged Time on Exit', lambda b, a: (a['logtime'] != b['logtime'], ''), wait=0.6)
     command(6, 0, '801 About', lambda b, a: (True, ''), alert=True, wait=0.8)
+
+
+# Settings and location windows -----------------------------------------------------------------
+
+def window_click(s, w, x, y):
+    """A click at client point (x, y) of window w, placed from the window's screen corner."""
+    xdo('mousemove', '--window', WINDOW, str(s[f'mnw.x[{w}]'] + 3 + x), str(s[f'mnw.y[{w}]'] + 23 + y))
+    time.sleep(0.1)
+    xdo('click', '1')
+    time.sleep(0.4)
+
+
+def close_window(s, w):
+    window_click(s, w, s[f'mnw.dx[{w}]'] - 15, -11)  # the close box at the right of the title bar
+
+
+def kt(b, a, field, knots):
+    return abs((a[field] - b[field]) / 0.514444 - knots) < 0.05
+
+
+# Window, menu and entry, clicks (client x, y) or typed keys, the check after it is closed, and
+# how long to let the flight run before the picture of its effect (0: none).
+WINDOWS = [
+    (9, 2, 1, '403 Set Time Of Day: late dawn', [(91, 60)], lambda b, a: a['scn.time'] == 2, 2.0),
+    (10, 2, 2, '405 Set Weather Space: one step', [(96, 60)], lambda b, a: a['atm.meteorite_code'] != b['atm.meteorite_code'], 0),
+    (11, 2, 3, '406 Set Weather Atmosphere: clouds toggled, lowest wind +10 kt', [(157, 41), (338, 44)],
+     lambda b, a: a['atm.cld_type'] != b['atm.cld_type'] and kt(b, a, 'atm.wndspd[0]', 10), 2.0),
+    (12, 2, 4, '407 Set Weather Ground: next surface', [(96, 60)], lambda b, a: a['atm.rway_fric_code'] != b['atm.rway_fric_code'], 0),
+    (13, 2, 5, '408 Set Weather Water: waves from 10 deg further', [(30, 225)], lambda b, a: a['atm.wave_dir'] == b['atm.wave_dir'] + 10, 0),
+    (14, 2, 6, '410 Set Flight Mode: stability 0.5', [(30, 63)], lambda b, a: a['damp'] == 0.5, 0),
+    (15, 2, 7, '411 Set Joystick Options: pitch sensitivity 0.75', [(30, 90)], lambda b, a: a['joy_rat_ptch'] == 0.75, 0),
+    (16, 2, 8, '413 Set Fuel Load: a tenth of the tanks less', [(59, 56)], lambda b, a: a['m_fuel'] < b['m_fuel'], 2.0),
+    (17, 2, 9, '414 Set Weights: 1000 lb more payload (overweight alert on closing)', [(147, 76)],
+     lambda b, a: abs(a['m_fixed'] - b['m_fixed'] - 453.59) < 0.5, 0),
+    (18, 2, 10, '416 Set Realistic Reliability: chance one more', [(168, 76)],
+     lambda b, a: a['rel.total_fail_entry'] == min(9, b['rel.total_fail_entry'] + 1), 0),
+    (19, 2, 11, '417 Set Instrument Reliability: airspeed indicator inoperative', [(211, 39 + 142 + 5), (211, 39 + 142 + 5)],
+     lambda b, a: a['rel.fail_type[1]'] == 3 and a['rel.ss_asi'] == 0, 3.0),
+    (20, 2, 12, '418 Set Equipment Reliability: left column perfectly reliable', [(30, 20)],
+     lambda b, a: all(a[f'rel.fail_type[{i}]'] == 1 for i in range(9, 19)), 0),
+    (21, 2, 13, '420 Set Sound: spoken warnings toggled', [(21, 43)], lambda b, a: a['warn_bb'] != b['warn_bb'], 0),
+    (22, 2, 14, '422 Set Warnings: flap warning toggled', [(21, 125)], lambda b, a: a['warn_flaps'] != b['warn_flaps'], 0),
+    (1, 1, 5, '309 Airport ID: typed KONT', ['k', 'o', 'n', 't', 'Return'], lambda b, a: moved(b, a), 2.0),
+    (2, 1, 6, '310 Airport Name: next airport in the list', [(100, 106)],
+     lambda b, a: a['loc_index'] != b['loc_index'] and moved(b, a), 2.0),
+    (4, 1, 9, '313 World Map: Thermal, California', [(142, 132)],
+     lambda b, a: moved(b, a) and a['typestart'] == 900, 2.0),
+    (5, 1, 10, '314 Lat-Lon: region a degree further south', [(165, 44)],
+     lambda b, a: a['env.lat_sou'] == b['env.lat_sou'] - 1 and moved(b, a), 2.0),
+    (6, 1, 15, '322 Find Me: where am I', [], lambda b, a: True, 0),
+    (7, 1, 17, '325 Find Apt ID: browse', [(100, 106)], lambda b, a: a['loc_index'] == b['loc_index'], 0),
+    (25, 3, 5, '507 Isometric Region', [], lambda b, a: True, 0),
+    (4, 3, 6, '508 World Map: looked at and closed', [], lambda b, a: True, 0),
+]
+
+
+def try_windows():
+    key('Escape', pause=0.5)  # nothing may be left open from before
+    for w, k, i, label, actions, check, fly in WINDOWS:
+        tag = label.split()[0]
+        before = sim.read()
+        choose(k, i, wait=2.5 if w == 4 else 1.0)
+        s = sim.read()
+        if not s[f'mnw.up[{w}]']:
+            say('FAIL', label, 'the window did not open')
+            continue
+        shot(f'win_{tag}_open')
+        for a in actions:
+            if isinstance(a, str):
+                key(a, pause=0.2)
+            else:
+                window_click(s, w, *a)
+        time.sleep(2.5 if w == 4 else 0)  # the map flashes the aircraft before it closes
+        s = sim.read()
+        if s[f'mnw.up[{w}]']:
+            shot(f'win_{tag}_used')
+            close_window(s, w)
+        time.sleep(1.5 if w in (1, 2, 4, 5) else 0.6)
+        key('Return', pause=0.6)  # an alert the closing brings (overweight, terrain)
+        time.sleep(fly)
+        after = sim.read()
+        if fly:
+            shot(f'win_{tag}_flight')
+        ok = check(before, after) and not windows_up(after)
+        say('PASS' if ok else 'FAIL', label, f'windows {windows_up(after)}' if windows_up(after) else '')
 
 
 # Keys -------------------------------------------------------------------------------------------
@@ -464,8 +548,13 @@ def try_twin():
 
 def main():
     shot('0_started')
+    if os.environ.get('WINDOWS_ONLY'):
+        try_windows()
+        print(f"{counts['PASS']} passed, {counts['FAIL']} failed")
+        return
     try_menus()
     try_commands()
+    try_windows()
     # Back to the runway for the keys: Favorites > San Bernardino.
     choose(1, 11, sub=(0,), wait=3.0)
     try_keys()

@@ -3,6 +3,7 @@
 # program under a virtual X display, checking each effect in the program's memory; then starts
 # it again to try "Reset Preferences and Exit". Screenshots and report.txt go to OUT_DIR.
 #   tools/live_menus/try_everything.sh BUILD_DIR OUT_DIR
+#   WINDOWS_ONLY=1 tools/live_menus/try_everything.sh BUILD_DIR OUT_DIR   (the windows alone)
 # Needs Xvfb, xdotool, imagemagick and python3; run it as a user who may read the program's
 # memory (root, or ptrace_scope 0).
 set -euo pipefail
@@ -25,6 +26,8 @@ start
 # Welcome, the aircraft dialog (the trainer offered first), the taskbar and joystick notes.
 for _ in 1 2 3 4; do xdotool key --window "$window" Return; sleep 1.5; done
 python3 "$here/try_everything.py" $pid "$window" "$build/sylvair" "$out/fields.txt" "$out"
+# WINDOWS_ONLY=1 tries only the settings and location windows, leaving the program running.
+[ -n "${WINDOWS_ONLY:-}" ] && exit 0
 prefs="$config/sylvair/Sylvair Heritage.prf"
 if [ -s "$prefs" ] && ! grep -qx z "$prefs"; then echo "PASS 206 Exit wrote the preferences" | tee -a "$out/report.txt"
 else echo "FAIL 206 Exit wrote no preferences" | tee -a "$out/report.txt"; fi
