@@ -293,7 +293,7 @@ def kt(b, a, field, knots):
 # Window, menu and entry, clicks (client x, y) or typed keys, the check after it is closed, and
 # how long to let the flight run before the picture of its effect (0: none).
 WINDOWS = [
-    (9, 2, 1, '403 Set Time Of Day: late dawn', [(91, 60)], lambda b, a: a['scn.time'] == 2, 2.0),
+    (9, 2, 1, '403 Set Time Of Day: one step darker', [(91, 60)], lambda b, a: a['scn.time'] == b['scn.time'] % 4 + 1, 2.0),
     (10, 2, 2, '405 Set Weather Space: one step', [(96, 60)], lambda b, a: a['atm.meteorite_code'] != b['atm.meteorite_code'], 0),
     (11, 2, 3, '406 Set Weather Atmosphere: clouds toggled, lowest wind +10 kt', [(157, 41), (338, 44)],
      lambda b, a: a['atm.cld_type'] != b['atm.cld_type'] and kt(b, a, 'atm.wndspd[0]', 10), 2.0),
@@ -315,10 +315,10 @@ WINDOWS = [
     (1, 1, 5, '309 Airport ID: typed KONT', ['k', 'o', 'n', 't', 'Return'], lambda b, a: moved(b, a), 2.0),
     (2, 1, 6, '310 Airport Name: next airport in the list', [(100, 106)],
      lambda b, a: a['loc_index'] != b['loc_index'] and moved(b, a), 2.0),
-    (4, 1, 9, '313 World Map: Thermal, California', [(142, 132)],
-     lambda b, a: moved(b, a) and a['typestart'] == 900, 2.0),
     (5, 1, 10, '314 Lat-Lon: region a degree further south', [(165, 44)],
      lambda b, a: a['env.lat_sou'] == b['env.lat_sou'] - 1 and moved(b, a), 2.0),
+    (4, 1, 9, '313 World Map: Chicago', [(205, 109)],
+     lambda b, a: moved(b, a) and a['typestart'] == 900, 2.0),
     (6, 1, 15, '322 Find Me: where am I', [], lambda b, a: True, 0),
     (7, 1, 17, '325 Find Apt ID: browse', [(100, 106)], lambda b, a: a['loc_index'] == b['loc_index'], 0),
     (25, 3, 5, '507 Isometric Region', [], lambda b, a: True, 0),
@@ -337,11 +337,11 @@ def try_windows():
             say('FAIL', label, 'the window did not open')
             continue
         shot(f'win_{tag}_open')
-        for a in actions:
-            if isinstance(a, str):
-                key(a, pause=0.2)
+        for act in actions:
+            if isinstance(act, str):
+                key(act, pause=0.2)
             else:
-                window_click(s, w, *a)
+                window_click(s, w, *act)
         time.sleep(2.5 if w == 4 else 0)  # the map flashes the aircraft before it closes
         s = sim.read()
         if s[f'mnw.up[{w}]']:
@@ -354,7 +354,10 @@ def try_windows():
         if fly:
             shot(f'win_{tag}_flight')
         ok = check(before, after) and not windows_up(after)
-        say('PASS' if ok else 'FAIL', label, f'windows {windows_up(after)}' if windows_up(after) else '')
+        say('PASS' if ok else 'FAIL', label,
+            f"windows {windows_up(after)} airport {before['loc_index']} -> {after['loc_index']} region "
+            f"{before['env.lat_sou']} {before['env.lon_wes']} -> {after['env.lat_sou']} {after['env.lon_wes']}"
+            if not ok else '')
 
 
 # Keys -------------------------------------------------------------------------------------------
