@@ -53,7 +53,7 @@ struct batch_options {
     double turbulence, microburst, temp_f, precip;
     char controls[400], trace[400], screenshot[400], sound_out[400];
     long every;
-    int render;
+    int render, hoop;
     long view, time_of_day;
     long menu;
     double vis_nm;
@@ -126,6 +126,7 @@ static const option_row option_table[] = {
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
     {"--zoom", ARG_NUMBER, OPT(zoom), 1, 1000, 1},
+    {"--hoop", ARG_FLAG, OPT(hoop), 0, 0, 1},
     {"--menu", ARG_INT, OPT(menu), 201, 99999, 1},
     {"--dump-at", ARG_NUMBER, OPT(dump_at), 0, 1e7, 1},
     {"--channels", ARG_TEXT, OPT(channels), 0, 0, 1},
@@ -149,7 +150,7 @@ static const char usage[] =
     "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
-    "              [--zoom X] [--sound-out FILE.wav] [--menu ID]\n"
+    "              [--zoom X] [--hoop] [--sound-out FILE.wav] [--menu ID]\n"
     "              [--dump-at T] [--channels LIST] [--readout LIST] [--graphs LIST]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
@@ -184,6 +185,8 @@ static const char usage[] =
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
     "  time of day (1 day, 2 late dawn or early dusk, 3 early dawn or late dusk, 4 night);\n"
     "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
+    "  --hoop switches on the synthetic approach display of an aircraft whose head-up display\n"
+    "  is of type 3 (its HOOP button); view 625 shows the normal head-up display on any aircraft.\n"
     "  --menu ID chooses a menu command after the flight, before the screenshot: 406 shows the\n"
     "  Set Weather Atmosphere window over the last frame (the command numbers are the menus'\n"
     "  items: File 201.., Location 301.., Settings 401.., Output 501.., View 601..).\n"
@@ -568,6 +571,7 @@ int main(int argc, char** argv)
     channel_list(o.readout, set.Brlt);
     channel_list(o.graphs, set.Bgrf);
     set_rlt_grf_choices();
+    if (o.hoop) ins.HOOP_on = 1;
     pilot_seat();
     tune_all_radios();  // the receivers hear their stations from the first frame
     panplot();  // the panel as the new flight starts; each pass then updates it

@@ -16,6 +16,7 @@
 #include "panel/panel_state.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
+#include "render/traffic.h"
 #include "systems/joystick.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
@@ -317,7 +318,8 @@ void set_fltvars(int selector)
     fpl.onfile = fpl.activated = 0;
 
     forcecall(24, 0, 0, 0);  // every force-feedback effect off
-    // The ten traffic aircraft (make_a_plane) and the recorded path (clear_path) are made anew here.
+    for (int k = 0; k < TRAFFIC_COUNT; k++) make_a_plane(k, 1);
+    // The recorded path (clear_path) is made anew here.
     setnewlocale();
     con.VIEW_loc_x = static_cast<float>(flt.x);
     con.VIEW_loc_y = static_cast<float>(flt.y);

@@ -17,6 +17,7 @@
 #include "panel/panel_state.h"
 #include "panel/panel_update.h"
 #include "render/render_state.h"
+#include "render/traffic.h"
 #include "sound/sound.h"
 #include "systems/systems_model.h"
 #include "systems/systems_state.h"
@@ -74,9 +75,12 @@ static void move_traffic(float dt)
         int i = grid_index(traf_x[k][0], planex[0][0], planex[GRID_I - 1][GRID_J - 1], GRID_I - 1);
         int j = grid_index(traf_y[k][0], planey[0][0], planey[GRID_I - 1][GRID_J - 1], GRID_J - 1);
         if (traf_z[k][0] < planez[i][j] + 500.0f) traf_z[k][0] = planez[i][j] + 500.0f;
-        // Traffic more than 30 nm away is replaced by the traffic drawing's make_a_plane.
+        // Traffic more than 30 nm away is replaced by a new aircraft on the 30 nm ring.
         float dx = traf_x[k][0] - static_cast<float>(flt.x), dy = traf_y[k][0] - static_cast<float>(flt.y);
-        if (pythag(dx, dy) > 30.0f * con.nmtomtrs) continue;
+        if (pythag(dx, dy) > TRAFFIC_RANGE_NM * con.nmtomtrs) {
+            make_a_plane(k, 0);
+            continue;
+        }
         // Wing lights 20 m either side, tail light 20 m behind, all 2 m below the nose.
         float sx = isin(h), cy = icos(h);
         traf_x[k][1] = traf_x[k][0] - 20.0f * cy;

@@ -20,12 +20,14 @@
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
+#include "render/hud.h"
 #include "render/lights.h"
 #include "render/own_aircraft.h"
 #include "render/polygons.h"
 #include "render/render_state.h"
 #include "render/scene_palette.h"
 #include "render/scene_polygons.h"
+#include "render/traffic.h"
 #include "render/view_geometry.h"
 #include "render/window_precip.h"
 #include "systems/systems_state.h"
@@ -351,6 +353,10 @@ static void draw_scene(int v)
         plot_ocastclouds();
     else if (atm.rain_tstm > 1.0f && con.VIEW_loc_z < atm.topsMSL && v != VIEW_REPLAY)
         do_window_precip();
+    // Traffic on the same side of the overcast deck as the eye.
+    for (int k = 0; k < TRAFFIC_COUNT; k++)
+        if (clear || (scn.abovetops && traf_z[k][0] > atm.topsMSL) || (scn.belowbases && traf_z[k][0] < atm.baseMSL))
+            draw_a_plane(k);
     if (atm.rain_tstm > 1.0f) manage_strike();
     if (!is_cockpit_view(v)) plot_plane();
 }
@@ -362,6 +368,8 @@ static void draw_overlays(int v)
         if (pln.HUDtype != 1 || v == VIEW_HUD_FULL)
             MACIBM_framerect(COL_HUD_FRAME, con.HUD_lft, con.HUD_top, con.HUD_rgt - con.HUD_lft,
                              con.HUD_bot - con.HUD_top, 0);
+        if (v != VIEW_FULL && pln.HUDtype == 3 && ins.HOOP_on) plot_cool_hud();
+        if (v != VIEW_FULL && (v == VIEW_HUD_FULL || (pln.HUDtype != 1 && ins.HUD_on))) plot_nrml_hud();
         if ((pln.entype == 0 || pln.is_heli || pln.vectEQ) && flt.v > 1.0f && v != VIEW_FULL) {
             int col = scn.time == 1 ? 11 : scn.time <= 3 ? 29 : 27;
             if (v == VIEW_HUD_FULL) col = ins.hud_col;

@@ -103,6 +103,12 @@ void heavy_light(float vx, float vy, float vz, int col)
     view_pixel(sx + 1, sy + 1, col);
 }
 
+void point_light(float vx, float vy, float vz, int col)
+{
+    int sx, sy;
+    if (vy > HITHER && vy < atm.vis3_lite && find_pxy(vx, vy, vz, sx, sy)) view_pixel(sx, sy, col);
+}
+
 void cityplot(int i, int j, int t, int k, int col)
 {
     if (!intbox(i, j, 0, 0, GRID_I - 1, GRID_J - 1) || t < 0 || t > 1 || k < 0 || k > 2) return;

@@ -14,6 +14,9 @@ int pulse_color(int n);
 void generalplot(float x, float y, float z, int col, int size);
 // A 2 x 2 light at a view-frame point (m: right, depth, up).
 void heavy_light(float vx, float vy, float vz, int col);
+// One pixel at a view-frame point, when it lies beyond the near plane and within 1.5 times the
+// visibility, on screen.
+void point_light(float vx, float vy, float vz, int col);
 // City light k (0..2) of triangle t of grid cell (i, j).
 void cityplot(int i, int j, int t, int k, int col);
 // One pixel for each of the airport lights i0..i1 of runway r.

@@ -259,5 +259,29 @@ TEST_F(step, traffic_moves_and_keeps_above_the_terrain)
     EXPECT_FLOAT_EQ(traf_z[0][3], 1298.0f);
 }
 
+// One that flew beyond 30 nm comes back on the 30 nm ring, heading within 45 degrees of home.
+TEST_F(step, traffic_out_of_range_is_replaced_on_the_ring)
+{
+    strip_aircraft();
+    set_level_flight(0.0f, 1000.0f, 0.0f);
+    flt.x = 10000.0;
+    flt.y = 20000.0;
+    for (int k = 0; k < TRAFFIC_COUNT; k++) {
+        traf_x[k][0] = 10000.0f;
+        traf_y[k][0] = 20000.0f + 31.0f * con.nmtomtrs;
+        traf_z[k][0] = 3000.0f;
+        traf_v[k] = 100.0f;
+        traf_h[k] = 0;
+    }
+    deg2integ();
+    for (int k = 0; k < TRAFFIC_COUNT; k++) {
+        SCOPED_TRACE(k);
+        float dx = traf_x[k][0] - static_cast<float>(flt.x), dy = traf_y[k][0] - static_cast<float>(flt.y);
+        EXPECT_NEAR(std::sqrt(dx * dx + dy * dy) / con.nmtomtrs, 30.0f, 0.01f);
+        float home = std::atan2(-dx, -dy) * con.radtodeg;
+        EXPECT_LE(std::fabs(fltwrap(static_cast<float>(traf_h[k]) - home, -180.0f, 180.0f)), 46.0f);
+    }
+}
+
 }  // namespace
 }  // namespace sylvair
