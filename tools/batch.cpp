@@ -24,6 +24,7 @@
 #include "panel/radio_nav.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "weather/real_weather.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
 #include "world/magnetic_variation.h"
@@ -51,7 +52,7 @@ struct batch_options {
     double fuel, payload;
     char wind[400], thermals[400], clouds[400];
     double turbulence, microburst, temp_f, precip;
-    char controls[400], trace[400], screenshot[400], sound_out[400];
+    char controls[400], trace[400], screenshot[400], sound_out[400], weather_file[400];
     long every;
     int render, hoop;
     long view, time_of_day;
@@ -122,6 +123,7 @@ static const option_row option_table[] = {
     {"--render", ARG_FLAG, OPT(render), 0, 0, 1},  // always drawn; kept for the scripts that name it
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
     {"--sound-out", ARG_TEXT, OPT(sound_out), 0, 0, 1},
+    {"--weather-file", ARG_TEXT, OPT(weather_file), 0, 0, 1},
     {"--view", ARG_INT, OPT(view), 601, 999, 1},
     {"--time", ARG_INT, OPT(time_of_day), 1, 4, 1},
     {"--vis", ARG_NUMBER, OPT(vis_nm), 0.1, 100, 1},
@@ -150,7 +152,7 @@ static const char usage[] =
     "              [--nav1 MHZ] [--nav2 MHZ] [--adf KHZ] [--obs1 DEG] [--obs2 DEG]\n"
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
-    "              [--zoom X] [--hoop] [--sound-out FILE.wav] [--menu ID]\n"
+    "              [--zoom X] [--hoop] [--sound-out FILE.wav] [--menu ID] [--weather-file FILE.rwx]\n"
     "              [--dump-at T] [--channels LIST] [--readout LIST] [--graphs LIST]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
@@ -202,6 +204,10 @@ static const char usage[] =
     "  both files every event tick, with the labels line once a second, as Settings > Set Data\n"
     "  Output does; --readout LIST shows up to ten channels over the outside view and --graphs LIST\n"
     "  records up to four for the graphs (--menu 401 and --menu 501 show their windows).\n"
+    "  --weather-file FILE.rwx reads real weather reports from FILE as the program does from its\n"
+    "  folder's world.rwx (the program folder's weather/ holds sample days): the nearest station's\n"
+    "  report sets time, wind, temperature, dew point and altimeter at once and draws clouds,\n"
+    "  visibility and precipitation 2 % a second toward it; the weather at the end is printed.\n"
     "  Air traffic control in a controls script: atc=TEXT sends the rest of the line to the\n"
     "  controller as the menu would (\"request vectors Ontario Intl\", \"declaring an emergency\",\n"
     "  \"request I L S KONT 26R ILS\"); atc-menu=N clicks row N of the controller's menu (opening\n"
@@ -234,6 +240,23 @@ void write_sound(double seconds)
         sound_frames += part;
         n -= part;
     }
+}
+
+// The weather as the flight ends: what a real-weather report has set or is drawing toward.
+void print_weather()
+{
+    int h, m;
+    sec_to_hrs_min(msc.zulu_time, h, m);
+    float field = apt_z[intlim(msc.loc_index, 0, APT_DIM - 1)];
+    char clouds[96] = "clear";
+    if (atm.cld_type)
+        std::snprintf(clouds, sizeof clouds, "overcast base %.0f ft tops %.0f ft above %s", (atm.baseMSL - field) * con.mtrstoft,
+                      (atm.topsMSL - field) * con.mtrstoft, apt_id[intlim(msc.loc_index, 0, APT_DIM - 1)]);
+    std::printf("weather: %02d%02dZ time of day %d, %s, visibility %.1f nm, precipitation %.2f, microbursts %.0f, "
+                "temperature %.0f F, dew point %.0f F, wind %03.0f at %.0f kt gust %.0f kt, altimeter %.2f\n",
+                h, m, scn.time, clouds, atm.vis * con.mtrstonm, atm.rain_tstm, atm.burst_prob, atm.temp_SL,
+                atm.dewp_SL, atm.wnddir[0], atm.wndspd[0] * con.msctokts,
+                (atm.wndspd[0] + atm.shrspd[0]) * con.msctokts, atm.baro);
 }
 
 // Each controller message once, with the simulated time it was said.
@@ -549,6 +572,12 @@ int main(int argc, char** argv)
 
     clear_records();
     headless_set_speech(o.sound_out[0] != 0);  // the controller is heard in the written sound
+    if (o.weather_file[0]) {
+        std::FILE* w = std::fopen(o.weather_file, "r");
+        if (!w) fail("cannot read the weather file ", o.weather_file);
+        std::fclose(w);
+        set_real_weather_file(o.weather_file);
+    }
     if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
     if (o.aircraft[0]) choose_aircraft(o.aircraft);
     prefs_path[0] = 0;  // the batch flies on the factory settings, never the user's preferences
@@ -602,6 +631,7 @@ int main(int argc, char** argv)
         simulate_pass();  // one pass with the window up: the live windows draw
     }
     if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
+    if (o.weather_file[0]) print_weather();
 
     std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, vs %.0f fpm, "
                 "hdg %.1f, pitch %.1f, roll %.1f, fuel %.1f kg, flaps %d/50, ice %.3f, engines running %d, %s%s\n",

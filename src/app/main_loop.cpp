@@ -39,6 +39,7 @@
 #include "prefs/preferences.h"
 #include "render/frame.h"
 #include "render/render_state.h"
+#include "weather/real_weather.h"
 #include "render/view_geometry.h"
 #include "render/window_precip.h"
 #include "sound/sound.h"
@@ -109,6 +110,7 @@ static void reset_modules()
     cleargraph();
     reset_atc();
     reset_voice();
+    reset_real_weather();
 }
 
 void clear_records()

@@ -22,6 +22,7 @@
 #include "systems/joystick.h"
 #include "systems/systems_state.h"
 #include "weather/lightning.h"
+#include "weather/real_weather.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
 #include "world/world_state.h"
@@ -323,6 +324,7 @@ static void rain_sound()
 void mod_sec()
 {
     tune_radios();
+    real_weather_step();
     limwx();
     stick_forces();
     burn_fuel();
