@@ -14,6 +14,7 @@
 #include "atc/voice.h"
 #include "core/helpers.h"
 #include "app/main_loop.h"
+#include "prefs/situation.h"
 #include "ui/go_to_field.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
@@ -53,6 +54,7 @@ struct batch_options {
     char wind[400], thermals[400], clouds[400];
     double turbulence, microburst, temp_f, precip;
     char controls[400], trace[400], screenshot[400], sound_out[400], weather_file[400];
+    char situation[400], save_situation[400];
     long every;
     int render, hoop;
     long view, time_of_day;
@@ -130,6 +132,8 @@ static const option_row option_table[] = {
     {"--zoom", ARG_NUMBER, OPT(zoom), 1, 1000, 1},
     {"--hoop", ARG_FLAG, OPT(hoop), 0, 0, 1},
     {"--menu", ARG_INT, OPT(menu), 201, 99999, 1},
+    {"--situation", ARG_TEXT, OPT(situation), 0, 0, 1},
+    {"--save-situation", ARG_TEXT, OPT(save_situation), 0, 0, 1},
     {"--dump-at", ARG_NUMBER, OPT(dump_at), 0, 1e7, 1},
     {"--channels", ARG_TEXT, OPT(channels), 0, 0, 1},
     {"--readout", ARG_TEXT, OPT(readout), 0, 0, 1},
@@ -153,6 +157,7 @@ static const char usage[] =
     "              [--controls FILE] [--trace FILE.csv] [--every N]\n"
     "              [--render] [--screenshot FILE.png] [--view 601..999] [--time 1..4] [--vis NM]\n"
     "              [--zoom X] [--hoop] [--sound-out FILE.wav] [--menu ID] [--weather-file FILE.rwx]\n"
+    "              [--situation FILE.sit] [--save-situation FILE.sit]\n"
     "              [--dump-at T] [--channels LIST] [--readout LIST] [--graphs LIST]\n"
     "  --controls FILE: lines \"T name=value ...\" applied from simulated time T on, names as the\n"
     "  flying options above (throttle ... hold-hdg), the holds hold-vs=FPM, hold-pitch=DEG and a\n"
@@ -189,6 +194,10 @@ static const char usage[] =
     "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
     "  --hoop switches on the synthetic approach display of an aircraft whose head-up display\n"
     "  is of type 3 (its HOOP button); view 625 shows the normal head-up display on any aircraft.\n"
+    "  --situation FILE.sit flies from a saved situation: its aircraft, region, settings and\n"
+    "  weather, from its position, heading, height and speed (the start options are not used);\n"
+    "  --save-situation FILE.sit saves the situation at the end of the flight, as File > Save\n"
+    "  Situation does.\n"
     "  --menu ID chooses a menu command after the flight, before the screenshot: 406 shows the\n"
     "  Set Weather Atmosphere window over the last frame (the command numbers are the menus'\n"
     "  items: File 201.., Location 301.., Settings 401.., Output 501.., View 601..).\n"
@@ -590,7 +599,11 @@ int main(int argc, char** argv)
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
     set_weather(o);
-    if (pln.m_empty > 0.0f) {
+    if (o.situation[0]) {
+        if (!read_situation(o.situation)) fail("cannot read the situation ", o.situation);
+        fly_situation();
+        msc.prd = static_cast<float>(o.dt);  // the batch's own period, not the situation's
+    } else if (pln.m_empty > 0.0f) {
         start_flight(o);
         if (!std::strcmp(o.start, "ils")) tune_ils();
         set_loading(o);
@@ -625,6 +638,8 @@ int main(int argc, char** argv)
         write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, sound_frames * 2);
         if (std::fclose(sound_file) != 0) fail("cannot finish the sound file ", o.sound_out);
     }
+    if (o.save_situation[0] && !write_situation(o.save_situation))
+        fail("cannot write the situation ", o.save_situation);
     if (o.menu) {
         handlemenu(static_cast<int>(o.menu));
         MACIBM_pump_messages();

@@ -65,6 +65,13 @@ int inf_open(const char* path, int kind, int version, int must_match)
     return inf.good() ? 1 : 0;
 }
 
+static void tell_save_failed(const char* path)
+{
+    MACIBM_alert("I could not save the file! Could your disk be full?", path,
+                 "Could the file or its folder be read-only for you? 'ls -l' shows who may write it.",
+                 "Try alt-tab to put this app in the background, make it writable (chmod u+w), and save again.", 0);
+}
+
 int ouf_open(const char* path, int kind, int version)
 {
     ouf.clear();
@@ -82,13 +89,41 @@ int ouf_open(const char* path, int kind, int version)
         ouf << "I\n" << version << " version\n";
     }
     if (!ouf.good()) {
-        MACIBM_alert("I could not save the file! Could your disk be full?", path,
-                     "Could the file or its folder be read-only for you? 'ls -l' shows who may write it.",
-                     "Try alt-tab to put this app in the background, make it writable (chmod u+w), and save again.",
-                     0);
+        tell_save_failed(path);
         return 0;
     }
     return 1;
+}
+
+// The temporary file beside path; 0 when the name would not fit.
+static int temp_path_of(const char* path, char* out, int size)
+{
+    return std::snprintf(out, static_cast<size_t>(size), "%s.tmp", path) < size;
+}
+
+int ouf_open_whole(const char* path, int kind, int version)
+{
+    char temp[440];
+    if (!temp_path_of(path, temp, sizeof temp)) {
+        tell_save_failed(path);
+        return 0;
+    }
+    return ouf_open(temp, kind, version);
+}
+
+int ouf_close_whole(const char* path)
+{
+    char temp[440];
+    if (!temp_path_of(path, temp, sizeof temp)) return 0;
+    ouf.flush();
+    int ok = ouf.good();
+    ouf.close();
+    ok = ok && !ouf.fail() && std::rename(temp, path) == 0;
+    if (!ok) {
+        std::remove(temp);
+        tell_save_failed(path);
+    }
+    return ok;
 }
 
 void rln(const char* name)

@@ -22,6 +22,11 @@ extern char x_eln;          // line terminator of the open text file
 int inf_open(const char* path, int kind, int version, int must_match);
 // Creates path, writes the header; 0 (after an alert) when it cannot be written.
 int ouf_open(const char* path, int kind, int version);
+// A file written whole or not at all: ouf_open_whole writes into "<path>.tmp" beside path, and
+// ouf_close_whole puts it in place of path only when every byte was written; otherwise the old
+// file stays, the partial one is removed and the user is told. Both return 1 on success.
+int ouf_open_whole(const char* path, int kind, int version);
+int ouf_close_whole(const char* path);
 
 void rln(const char* name);             // skip to the end of the current line
 int intscan(const char* name);          // one value, then the rest of its line

@@ -337,9 +337,10 @@ void write_prefs()
 {
     if (env.apt_list_max < 0 || !prefs_path[0]) return;
     make_folders_for(prefs_path);
-    if (!ouf_open(prefs_path, KIND_ANY, PREFS_VERSION)) return;
+    // The old file stays until the new one is complete: a full disk loses no settings.
+    if (!ouf_open_whole(prefs_path, KIND_ANY, PREFS_VERSION)) return;
     dump_prefs();
-    ouf.close();
+    ouf_close_whole(prefs_path);
 }
 
 }  // namespace sylvair

@@ -103,7 +103,6 @@ static const menu_def fixed_menus[] = {
 // Commands whose windows or files this build does not provide yet; they are shown greyed so
 // that choosing them cannot suggest that something happened.
 static const int unbuilt_commands[] = {
-    203, 204,                                    // situation files
     311, 312, 503, 504, 505,                     // charts
     506,                                         // flight-path replay
 };

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "prefs/preferences.h"
+#include "prefs/situation.h"
 #include "render/render_state.h"
 #include "render/view_geometry.h"
 #include "sound/sound.h"
@@ -264,6 +265,8 @@ void handlemenu(int id)
     }
     if (run_table_command(id)) return;
     switch (id) {
+    case 203: load_situation(); return;
+    case 204: save_situation(); return;
     case 318: restart_flight(START_SHIP); return;
     case 319: restart_flight(START_CARRIER); return;
     case 320: restart_flight(START_CATAPULT); return;

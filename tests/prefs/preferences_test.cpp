@@ -1,6 +1,9 @@
 // preferences_test.cpp -- factory settings, writing and reading back, the reading rules and
 // the lenient fall-backs of the preferences file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "prefs/preferences.h"
+#include "prefs/situation.h"
 #include "render/render_state.h"
 #include "support/sandbox.h"
 #include "systems/systems_state.h"
@@ -263,6 +267,70 @@ TEST_F(preferences, cut_and_damaged_files_read_through_fall_back_or_end_in_the_s
     EXPECT_GT(outcomes[0], 0);
     EXPECT_GT(outcomes[1], 0);
     EXPECT_GT(outcomes[2], 0);
+}
+
+TEST_F(preferences, a_save_that_cannot_be_finished_keeps_the_old_file_and_tells)
+{
+    factory_prefs();
+    write_prefs();
+    std::string old = read_file(prefs_path);
+    ASSERT_GT(old.size(), 2000u);
+    scn.time = 4;
+    // A disk that fills up after 1024 bytes: the write fails part-way through.
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    int alerts = headless_alert_count();
+    write_prefs();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(headless_alert_count(), alerts + 1);
+    EXPECT_STREQ(headless_last_alert(0), "I could not save the file! Could your disk be full?");
+    EXPECT_EQ(read_file(prefs_path), old);
+    EXPECT_FALSE(file_exists((std::string(prefs_path) + ".tmp").c_str()));
+    // A folder that is a file: nothing can be created there, and the user is told.
+    write_file((std::string(dir) + "plain").c_str(), "x");
+    char kept[400];
+    C_to_C(prefs_path, kept);
+    std::snprintf(prefs_path, sizeof prefs_path, "%splain/prefs.prf", dir);
+    write_prefs();
+    EXPECT_EQ(headless_alert_count(), alerts + 2);
+    C_to_C(kept, prefs_path);
+    // Once there is room again the new settings are saved.
+    write_prefs();
+    EXPECT_NE(read_file(prefs_path), old);
+}
+
+TEST_F(preferences, situation_files_that_cannot_be_read_are_told_or_end_the_program)
+{
+    std::string junk = std::string(dir) + "junk.sit", old = std::string(dir) + "old.sit";
+    write_file(junk.c_str(), "hello\n");
+    write_file(old.c_str(), "I\n37 version\n");
+    int alerts = headless_alert_count();
+    EXPECT_EQ(read_situation(junk.c_str()), 0);
+    EXPECT_EQ(headless_alert_count(), alerts + 1);
+    EXPECT_STREQ(headless_last_alert(0), "Couldn't open file:");
+    EXPECT_STREQ(headless_last_alert(1), "junk.sit");
+    EXPECT_EQ(read_situation((std::string(dir) + "none.sit").c_str()), 0);
+    EXPECT_STREQ(headless_last_alert(3), (std::string(dir) + "none.sit").c_str());
+    try {
+        read_situation(old.c_str());
+        FAIL() << "expected the wrong-version alert";
+    } catch (const exit_alert_exception& e) {
+        EXPECT_STREQ(e.lines[0], "The following file is the wrong version for this version of Sylvair:");
+    }
+    // A preferences body cut at a wrong checkpoint: the situation is not flown.
+    factory_prefs();
+    write_prefs();
+    std::string body = read_file(prefs_path);
+    body.replace(body.find("103 checkpoint"), 3, "104");
+    std::string cut = std::string(dir) + "cut.sit";
+    write_file(cut.c_str(), body);
+    EXPECT_EQ(read_situation(cut.c_str()), 0);
+    EXPECT_STREQ(headless_last_alert(0), "Couldn't read prefs file!");
 }
 
 TEST_F(preferences, a_spoiled_file_runs_the_first_run_sequence)

@@ -56,6 +56,43 @@ protected:
     }
 };
 
+// The last row of a trace as numbers.
+static std::vector<double> last_row(const std::string& trace)
+{
+    std::vector<double> v;
+    std::FILE* f = std::fopen(trace.c_str(), "r");
+    if (!f) return v;
+    char line[2000], last[2000] = "";
+    while (std::fgets(line, sizeof line, f)) std::snprintf(last, sizeof last, "%s", line);
+    std::fclose(f);
+    for (char* p = last; *p;) {
+        v.push_back(std::strtod(p, &p));
+        if (*p == ',') p++;
+        else break;
+    }
+    return v;
+}
+
+TEST_F(batch_flight, a_situation_saved_in_a_climb_flies_on_from_there)
+{
+    std::string sit = std::string(dir) + "climb.sit", t1 = std::string(dir) + "t1.csv", t2 = std::string(dir) + "t2.csv";
+    ASSERT_EQ(run("--start air --alt 3000 --speed 85 --heading 120 --throttle 1 --hold-ias 75 --hold-hdg 120 "
+                  "--seconds 20 --trace '" + t1 + "' --save-situation '" + sit + "'"),
+              0)
+        << read("err.txt");
+    ASSERT_EQ(run("--situation '" + sit + "' --throttle 1 --seconds 0.05 --trace '" + t2 + "'"), 0) << read("err.txt");
+    std::vector<double> a = last_row(t1), b = last_row(t2);
+    ASSERT_GE(a.size(), 12u);
+    ASSERT_GE(b.size(), 12u);
+    EXPECT_NEAR(b[1], a[1], 0.001);    // lat
+    EXPECT_NEAR(b[2], a[2], 0.001);    // lon
+    EXPECT_NEAR(b[3], a[3], 15.0);     // h_ft: climbing from above 3000 ft
+    EXPECT_GT(b[3], 3050.0);
+    EXPECT_NEAR(b[6], a[6], 2.0);      // vtas_kt
+    EXPECT_NEAR(std::remainder(b[10] - a[10], 360.0), 0.0, 1.0);  // hdg
+    EXPECT_NE(read("out.txt").find("airborne"), std::string::npos);
+}
+
 TEST_F(batch_flight, trainer_flies_the_circuit)
 {
     std::string controls = write("circuit.txt",
