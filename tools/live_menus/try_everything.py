@@ -203,9 +203,16 @@ def moved(b, a, metres=50.0):
 
 
 def try_commands():
+    # Load and Save Situation show their dialogs; cancelling either keeps the flight.
     for i, label in enumerate(ITEMS['File']):
         if label.startswith(('203', '204')):
-            greyed(0, i, label)
+            before = sim.read()
+            choose(0, i, wait=1.0)
+            shot(f'cmd_{label.split()[0]}_dialog')
+            key('Escape', pause=0.8)
+            after = sim.read()
+            say('PASS' if not moved(before, after) and not windows_up(after) else 'FAIL',
+                f'{label}: dialog shown, cancel keeps the flight')
     # Open Aircraft shows the file dialog; cancelling it keeps the aircraft.
     before = sim.read()
     choose(0, 0, wait=1.0)
