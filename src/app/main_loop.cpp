@@ -18,6 +18,7 @@
 #include "flightmodel/ground_contact.h"
 #include "flightmodel/lifting_surfaces.h"
 #include "flightmodel/propulsion.h"
+#include "output/flight_path.h"
 #include "output/graphs.h"
 #include "output/output_state.h"
 #include "panel/crash_display.h"
@@ -111,6 +112,7 @@ static void reset_modules()
     reset_atc();
     reset_voice();
     reset_real_weather();
+    reset_flight_path();
 }
 
 void clear_records()
@@ -250,6 +252,7 @@ void simulate_pass()
     // Live windows: the graphs read out the values under the mouse, the joystick window its stick.
     if (mnw.up[WIN_GRAPHICS_OUTPUT]) draw_in_window(WIN_GRAPHICS_OUTPUT, graph_cursor, 0);
     if (mnw.up[WIN_JOYSTICK]) drawnull();
+    if (mnw.up[WIN_FLIGHT_PATH]) play_movie();
 
     if (!msc.mousedown) {
         mouse_down_time = MACIBM_clock();

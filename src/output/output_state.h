@@ -16,6 +16,7 @@ struct pathstruct {
     int gs_dest;                       // set to 1 at start-up
     float centroid_x, centroid_y, centroid_z;  // m, mean of the recorded points (replay start)
     float circ_rad;                    // m, widest horizontal distance from the centroid + 4000
+    float visrat;                      // visibility factor of the replay view, 0.5..2.0
 };
 
 constexpr int GRAPH_SAMPLES = 1800;  // the graph history is a ring of this many frames

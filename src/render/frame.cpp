@@ -13,6 +13,8 @@
 #include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "output/data_channels.h"
+#include "output/flight_path.h"
+#include "output/output_state.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_state.h"
 #include "platform/glyphs.h"
@@ -263,7 +265,8 @@ static float cloud_puff(float z, float low, float base)
 
 static void set_visibility()
 {
-    atm.vis_effective = atm.vis;
+    // The replay trades visibility for frame rate.
+    atm.vis_effective = set.view_type == VIEW_REPLAY ? atm.vis * pat.visrat : atm.vis;
     if (atm.cld_type == 1 && scn.belowbases) {
         float base = atm.baseMSL;
         float low = fltmax2(base - 50.0f, 0.5f * (env.localh + base));
@@ -405,7 +408,7 @@ static void draw_texts()
 
 static void show_picture(int replay)
 {
-    MACIBM_startwind(0, 0);
+    MACIBM_startwind(replay ? WIN_FLIGHT_PATH : 0, 0);
     if (replay) {
         MACIBM_copytoport(1, 11, 6, 0, 5, 579, 361, 1);
         return;
@@ -500,6 +503,7 @@ void start_looking()
     Y_BOT = con.off_int_bot;
 
     draw_scene(v);
+    if (replay) plot_flight_path();
     draw_overlays(v);
     draw_texts();
     show_picture(replay);

@@ -104,7 +104,6 @@ static const menu_def fixed_menus[] = {
 // that choosing them cannot suggest that something happened.
 static const int unbuilt_commands[] = {
     311, 312, 503, 504, 505,                     // charts
-    506,                                         // flight-path replay
 };
 
 void set_up_menus()

@@ -272,6 +272,7 @@ void handlemenu(int id)
     case 320: restart_flight(START_CATAPULT); return;
     case 323: get_me_lost(); return;
     case 501: graphic_flight_record(); return;
+    case 506: start_movie(); return;
     case 628: set_mon(0, 2.0f); return;
     case 629: set_mon(0, 0.5f); return;
     case 631:

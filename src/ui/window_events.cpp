@@ -16,6 +16,7 @@
 #include "flightmodel/flight_init.h"
 #include "output/data_channels.h"
 #include "output/graphs.h"
+#include "output/flight_path.h"
 #include "output/output_state.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
@@ -222,12 +223,7 @@ static void replay_key(int c)
         msc.x_view -= step * cp;
         msc.y_view += step * sp;
         break;
-    case 'C': case 'c':
-        // Orbit: around the track's centroid at the track's radius.
-        scn.psi180rad = fltwrap(scn.psi180rad + msc.prd * 0.5f, -PI, PI);
-        msc.x_view = pat.centroid_x - std::sin(scn.psi180rad) * pat.circ_rad;
-        msc.y_view = pat.centroid_y - std::cos(scn.psi180rad) * pat.circ_rad;
-        break;
+    case 'C': case 'c': replay_orbit(); break;
     case 'F': replay_jump(4); break;
     case 'f': replay_jump(1); break;
     default: break;
@@ -526,6 +522,9 @@ void process_zap(int window)
         break;
     case 20:
         restore_equipment();
+        break;
+    case WIN_FLIGHT_PATH:
+        stop_movie();
         break;
     default:
         break;

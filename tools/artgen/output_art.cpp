@@ -1,6 +1,7 @@
 // output_art.cpp -- the pictures of the data-output windows: the "Set Data Output" background
 // (134) with the heads of its check-box columns, the "Graphics Output" background (200) with its
-// time-window buttons, and the graph strip (205) with its one-second grid.
+// time-window buttons, the graph strip (205) with its one-second grid, and the "3-D Flight Path"
+// background (201) with the replay camera's keys.
 #include <cstdio>
 
 #include "platform/glyphs.h"
@@ -66,6 +67,18 @@ void graphics_output(int w, int h)
     HS_plot_string(427, 394, GREEN_DIM, "SEC", w, 0);
 }
 
+// The replay window: a frame round the picture at (11, 6) and the camera's keys below it.
+void flight_path(int w, int h)
+{
+    MACIBM_fillrect(GREY_DEEP, 0, 0, w, h, 0);
+    MACIBM_framerect(GREY_MID, 0, 0, w, h, 0);
+    MACIBM_framerect(GREY_LIGHT, 9, 4, 583, 365, 0);
+    MACIBM_fillrect(INK, 11, 6, 579, 361, 0);
+    HS_plot_string(14, 378, YELLOW, "I K  FORWARD, BACK     J L  LEFT, RIGHT     C  ORBIT THE TRACK", w, 0);
+    HS_plot_string(14, 392, YELLOW, "F  NEXT POINT     SHIFT F  FOUR POINTS ON     JOYSTICK  TURNS THE CAMERA", w, 0);
+    HS_plot_string(14, 406, GREEN_DIM, "HOLD THE MOUSE BUTTON FOR A FAST CAMERA", w, 0);
+}
+
 // Black with a grey line each second and a brighter zero line.
 void strip(int w, int h)
 {
@@ -80,7 +93,7 @@ void strip(int w, int h)
 int draw_output_art(const char* folder)
 {
     return draw(folder, 134, 620, 400, data_output) && draw(folder, 200, 620, 420, graphics_output) &&
-           draw(folder, 205, 501, 81, strip);
+           draw(folder, 205, 501, 81, strip) && draw(folder, 201, 600, 419, flight_path);
 }
 
 }  // namespace sylvair
