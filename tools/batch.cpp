@@ -122,7 +122,7 @@ static const option_row option_table[] = {
     {"--controls", ARG_TEXT, OPT(controls), 0, 0, 1},
     {"--trace", ARG_TEXT, OPT(trace), 0, 0, 1},
     {"--every", ARG_INT, OPT(every), 1, 1e6, 1},
-    {"--render", ARG_FLAG, OPT(render), 0, 0, 1},  // always drawn; kept for the scripts that name it
+    {"--render", ARG_FLAG, OPT(render), 0, 0, 1},
     {"--screenshot", ARG_TEXT, OPT(screenshot), 0, 0, 1},
     {"--sound-out", ARG_TEXT, OPT(sound_out), 0, 0, 1},
     {"--weather-file", ARG_TEXT, OPT(weather_file), 0, 0, 1},
@@ -187,8 +187,9 @@ static const char usage[] =
     "  with a thermal and its climb, --clouds the overcast's base and tops in ft above sea level,\n"
     "  --temp the sea-level temperature, --vis the visibility in nautical miles, --precip the\n"
     "  precipitation level (1 none .. 5 severe thunderstorms: the storms of the weather radar).\n"
-    "  The panel and the outside view are drawn every frame (the flight needs the view's region\n"
-    "  moves, cloud layer and ship decks), so --render changes nothing; --view picks a View item\n"
+    "  The panel and the outside view are drawn every frame only with --render, --screenshot or\n"
+    "  --sound-out (the panel's horns and callouts are heard); the flight is the same either way,\n"
+    "  so a trace is the same byte for byte with or without --render. --view picks a View item\n"
     "  (601 forwards, 614 satellite, 615 tower, 619 chase, 626 full screen, ...) and --time the\n"
     "  time of day (1 day, 2 late dawn or early dusk, 3 early dawn or late dusk, 4 night);\n"
     "  --zoom X magnifies the outside view X times (1..1000), as the View menu's zoom does.\n"
@@ -598,6 +599,7 @@ int main(int argc, char** argv)
     sim_srand(static_cast<unsigned>(o.seed));
     msc.prd = static_cast<float>(o.dt);
     set_fixed_period(1);
+    set_drawing(o.render || o.screenshot[0] || o.sound_out[0]);
     set_weather(o);
     if (o.situation[0]) {
         if (!read_situation(o.situation)) fail("cannot read the situation ", o.situation);

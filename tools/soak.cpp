@@ -124,6 +124,7 @@ int main(int argc, char** argv)
     double minutes = 30.0;
     unsigned seed = 1;
     long trace_from = -1;
+    int draw = 0;
     for (int a = 1; a < argc; a++) {
         if (!std::strcmp(argv[a], "--minutes") && a + 1 < argc)
             minutes = std::atof(argv[++a]);
@@ -131,8 +132,10 @@ int main(int argc, char** argv)
             seed = static_cast<unsigned>(std::atol(argv[++a]));
         else if (!std::strcmp(argv[a], "--trace-from") && a + 1 < argc)
             trace_from = std::atol(argv[++a]);
+        else if (!std::strcmp(argv[a], "--draw"))
+            draw = 1;
         else
-            fail("usage: sylvair-soak [--minutes M] [--seed N] [--trace-from PASS]");
+            fail("usage: sylvair-soak [--minutes M] [--seed N] [--trace-from PASS] [--draw]");
     }
     if (!(minutes > 0.0)) fail("--minutes must be above 0");
 
@@ -144,6 +147,7 @@ int main(int argc, char** argv)
     sim_srand(seed);
     msc.prd = 0.05f;
     set_fixed_period(1);
+    set_drawing(draw);  // the panel and the outside view only when asked
 
     soak_counts n{};
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(minutes * 60000.0));

@@ -40,6 +40,7 @@
 #include "prefs/preferences.h"
 #include "render/frame.h"
 #include "render/render_state.h"
+#include "render/vessels.h"
 #include "weather/real_weather.h"
 #include "render/view_geometry.h"
 #include "render/window_precip.h"
@@ -74,8 +75,10 @@ static int slow_count;         // consecutive slow measurements
 static int slow_warning_shown; // the "running too slow" alert is shown once per run
 static int throttle_knob_old;  // knob row the throttle axis asked for last, -1 before the first
 static int fixed_period;       // batch runs keep msc.prd as set
+static int drawing;            // the panel and the outside view are drawn and shown
 
 void set_fixed_period(int fixed) { fixed_period = fixed; }
+void set_drawing(int on) { drawing = on; }
 
 static void reset_main_loop()
 {
@@ -89,14 +92,17 @@ static void reset_main_loop()
 static void reset_modules()
 {
     reset_main_loop();
+    fixed_period = 0;
+    drawing = 1;
     sim_srand(1);
     reset_flight_modules();
+    reset_vessels();
     reset_joystick();
     reset_airport_scenery();
     reset_terrain_region();
     forget_last_frame();
     reset_view_geometry();
-    reset_window_precip();
+    reset_picture_rand();
     reset_flight_instruments();
     reset_panel_controls();
     reset_panel_update();
@@ -269,7 +275,8 @@ void simulate_pass()
         }
     }
 
-    if (!winsup()) {
+    if (!winsup() && !drawing) update_scene();
+    if (!winsup() && drawing) {
         if (set.view_is_fullscreen)
             ins.tickle_all = 0;
         else
@@ -277,7 +284,7 @@ void simulate_pass()
         start_looking();
     }
     // Open sub-windows are shown over the frozen view, so the screen is presented every pass.
-    MACIBM_present();
+    if (drawing) MACIBM_present();
 
     if (msc.paused || winsup()) return;
 

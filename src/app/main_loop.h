@@ -15,5 +15,8 @@ void start_joystick();
 void simulate_pass();                // one frame
 // With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.
 void set_fixed_period(int fixed);
+// 0: the passes fly without drawing or showing the panel and the outside view (batch runs);
+// what the flight needs of the view is kept up every pass all the same.
+void set_drawing(int on);
 
 }  // namespace sylvair

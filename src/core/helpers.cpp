@@ -141,6 +141,17 @@ int intrand(int lo, int hi)
 
 float fltrand(float lo, float hi) { return lo + (hi - lo) / 32767.0f * static_cast<float>(sim_rand()); }
 
+static unsigned picture_seed;
+
+void reset_picture_rand() { picture_seed = 12345u; }
+
+int picture_rand(int lo, int hi)
+{
+    picture_seed = picture_seed * 1103515245u + 12345u;
+    int span = hi - lo + 1;
+    return span > 0 ? lo + static_cast<int>((picture_seed >> 8) % static_cast<unsigned>(span)) : lo;
+}
+
 // Angles from files may lie outside 0..360; they are brought into the table's range.
 static int table_degree(int deg) { return deg >= 0 && deg <= 360 ? deg : ((deg % 360) + 360) % 360; }
 

@@ -53,6 +53,10 @@ void sim_srand(unsigned seed);
 int sim_rand();
 int intrand(int lo, int hi);        // lo..hi inclusive
 float fltrand(float lo, float hi);  // lo..hi inclusive
+// A second sequence for what is only drawn (rain drops, meteors), so that the flight's sequence
+// is the same whether or not a picture is drawn.
+void reset_picture_rand();
+int picture_rand(int lo, int hi);  // lo..hi inclusive
 
 // Whole-degree trigonometry (deg outside 0..360 is wrapped into it)
 float isin(int deg);

@@ -1,6 +1,8 @@
-// frame.cpp -- the outside-view frame renderer. Writes the view fields of con, the frame
-// fields of scn, the visibility ranges of atm, invrange, obs_ind, twr_inrange, env's eye cell
-// and deck flags, msc.loc_index, and draws into view gworld 0 (1 in the replay).
+// frame.cpp -- the outside view: what the flight needs of it every frame (region moves, eye,
+// cloud situation, visibility, current airport, decks, roofs, rain, lightning) and the frame
+// renderer. Writes the view fields of con, the frame fields of scn, the visibility ranges and
+// rain rate of atm, invrange, obs_ind, twr_inrange, env's eye cell and deck flags,
+// msc.loc_index, and draws into view gworld 0 (1 in the replay).
 #include "render/frame.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "render/scene_palette.h"
 #include "render/scene_polygons.h"
 #include "render/traffic.h"
+#include "render/vessels.h"
 #include "render/view_geometry.h"
 #include "render/window_precip.h"
 #include "systems/systems_state.h"
@@ -59,6 +62,7 @@ constexpr int COL_RUNWAY = 82, COL_MARKING = 80;
 static int pal_above, pal_cld, pal_time, pal_temp, pal_lamp, pal_clights, pal_panel;
 static int last_above, last_below, last_cld;
 static int bound_i, bound_j, bound_octant, bound_view, bound_vis_nm;
+static int bounds_stale;  // the scene moved since the drawing bounds were last set
 static int geo_replay, geo_heli;
 static float sort_x, sort_y;
 static int region_lat, region_lon;
@@ -71,6 +75,7 @@ void forget_last_frame()
     pal_above = pal_cld = pal_time = pal_temp = pal_lamp = pal_clights = pal_panel = -9999;
     last_above = last_below = last_cld = -1;
     bound_i = bound_j = bound_octant = bound_view = bound_vis_nm = -1;
+    bounds_stale = 1;
     geo_replay = geo_heli = -1;
     sort_x = sort_y = 1e30f;
     region_lat = region_lon = -9999;
@@ -345,22 +350,18 @@ static void draw_scene(int v)
         draw_runways();
         draw_airport_lights();
         drawing_cloud = 0;
-        env.over_obs = 0;
         for (int k = intlim(scn.obs_max, -1, OBS_DIM - 1); k >= 0; k--) plot_a_bldng(obs_ind[k]);
         for (int n = 0; n < TWR_DIM; n++)
             if (twr_inrange[n]) plot_a_tower(n);
     }
-    // No drops on the windscreen, no rain heard.
-    atm.rain_rat = 0.0f;
     if (scn.abovetops)
         plot_ocastclouds();
-    else if (atm.rain_tstm > 1.0f && con.VIEW_loc_z < atm.topsMSL && v != VIEW_REPLAY)
+    else if (atm.rain_rat > 0.0f)
         do_window_precip();
     // Traffic on the same side of the overcast deck as the eye.
     for (int k = 0; k < TRAFFIC_COUNT; k++)
         if (clear || (scn.abovetops && traf_z[k][0] > atm.topsMSL) || (scn.belowbases && traf_z[k][0] < atm.baseMSL))
             draw_a_plane(k);
-    if (atm.rain_tstm > 1.0f) manage_strike();
     if (!is_cockpit_view(v)) plot_plane();
 }
 
@@ -421,7 +422,18 @@ static void show_picture(int replay)
     }
 }
 
-void start_looking()
+static void choose_current_airport(int heading);
+
+// Rain on the windscreen (and in the ears) under the tops, in the eye's views of this flight.
+static void rain_on_the_windscreen(int v)
+{
+    atm.rain_rat = 0.0f;
+    if (!scn.abovetops && atm.rain_tstm > 1.0f && con.VIEW_loc_z < atm.topsMSL && v != VIEW_REPLAY) set_rain_rate();
+}
+
+static int uses_terrain() { return atm.cld_type == 0 || scn.belowbases || (!scn.abovetops && flt.vu <= 0.0f); }
+
+void update_scene()
 {
     int v = set.view_type;
     int moved = move_region();
@@ -439,6 +451,35 @@ void start_looking()
     int h = view_heading(v);
     int octant = 1 + h / 45;
 
+    int vis_nm = static_cast<int>(atm.vis * con.mtrstonm);
+    if (scn.abovetops != last_above || scn.belowbases != last_below || atm.cld_type != last_cld ||
+        env.i_viewpoint != bound_i || env.j_viewpoint != bound_j || octant != bound_octant || v != bound_view ||
+        vis_nm != bound_vis_nm || moved) {
+        bound_i = env.i_viewpoint;
+        bound_j = env.j_viewpoint;
+        bound_octant = octant;
+        bound_view = v;
+        bound_vis_nm = vis_nm;
+        bounds_stale = 1;
+        if (uses_terrain() && v != VIEW_TOWER && v != VIEW_RUNWAY && v != VIEW_CIRCLE) choose_current_airport(h);
+    }
+
+    nudge_frame_period();
+    last_above = scn.abovetops;
+    last_below = scn.belowbases;
+    last_cld = atm.cld_type;
+
+    set_visibility();
+    rain_on_the_windscreen(v);
+    find_decks();
+    find_roof();
+    if (atm.rain_tstm > 1.0f) manage_strike();
+}
+
+static void draw_outside_view()
+{
+    int v = set.view_type;
+    int overcast = atm.cld_type != 0;
     int temp = static_cast<int>(atm.temp_SL);
     if (scn.abovetops != pal_above || atm.cld_type != pal_cld || scn.time != pal_time || temp != pal_temp ||
         scn.lamp != pal_lamp || rel.clights != pal_clights || pln.paneltype != pal_panel) {
@@ -458,37 +499,21 @@ void start_looking()
         sort_obs_twr();
         obs_twr_update = 0;
     }
-
-    int vis_nm = static_cast<int>(atm.vis * con.mtrstonm);
-    if (scn.abovetops != last_above || scn.belowbases != last_below || atm.cld_type != last_cld ||
-        env.i_viewpoint != bound_i || env.j_viewpoint != bound_j || octant != bound_octant || v != bound_view ||
-        vis_nm != bound_vis_nm || moved) {
-        set_bounds(octant);
-        bound_i = env.i_viewpoint;
-        bound_j = env.j_viewpoint;
-        bound_octant = octant;
-        bound_view = v;
-        bound_vis_nm = vis_nm;
+    if (bounds_stale) {
+        set_bounds(bound_octant);
+        bounds_stale = 0;
     }
 
-    nudge_frame_period();
-    last_above = scn.abovetops;
-    last_below = scn.belowbases;
-    last_cld = atm.cld_type;
-
     if (env.apt_list_max >= 0) {
+        int h = view_heading(v);
         int count = runway_count();
         for (int r = 0; r < count; r++)
             scn.straightin[r] = std::abs(intwrap(h - apt_hdng[msc.loc_index][r], -179, 180)) < 90;
     }
 
-    set_visibility();
-
     // Lightning lights the cloud from below; above the tops the sky stays as it is.
     scn.base_color = !overcast || scn.abovetops ? COL_SKY : COL_CLOUD_BOTTOM;
     if (atm.strike_lighting && !scn.abovetops) scn.base_color = COL_WHITE_FIXED;
-    env.over_carr = 0;
-    env.over_boat = 0;
 
     int replay = v == VIEW_REPLAY;
     if (replay != geo_replay || pln.is_heli != geo_heli) {
@@ -507,8 +532,12 @@ void start_looking()
     draw_overlays(v);
     draw_texts();
     show_picture(replay);
+}
 
-    if (!env.over_carr && flt.cat_stage == 28) flt.cat_stage = 29;
+void start_looking()
+{
+    update_scene();
+    draw_outside_view();
 }
 
 // Index box of the terrain grid to draw: points within radius R, cut behind the eye.
@@ -616,10 +645,7 @@ void set_bounds(int octant)
     scn.vlines = octant == 2 || octant == 3 || octant == 6 || octant == 7;
     scn.sweepcon = (octant + 1) / 2;
 
-    int overcast = atm.cld_type != 0;
-    int use_terrain = !overcast || scn.belowbases || (!scn.abovetops && flt.vu <= 0.0f);
-    if (use_terrain) {
-        if (v != VIEW_TOWER && v != VIEW_RUNWAY && v != VIEW_CIRCLE) choose_current_airport(view_heading(v));
+    if (uses_terrain()) {
         terrain_bounds(octant, v);
     } else {
         lattice_bounds(octant, v);

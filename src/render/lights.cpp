@@ -261,11 +261,12 @@ static void plot_meteor()
 {
     static const float interval[4] = {600.0f, 300.0f, 150.0f, 30.0f};  // s, mean, by shower strength
     float T = atm.meteorite_code >= 1 && atm.meteorite_code <= 4 ? interval[atm.meteorite_code - 1] : 300.0f;
-    if (msc.prd > 0.0f && fltrand(0.0f, T / msc.prd) < 1.0f) {
-        meteor_x = intrand(0, 800);
-        meteor_y = intrand(5, 230);
-        meteor_dx = intrand(-16, 16);
-        meteor_dy = intrand(4, 16);
+    // A new one with the chance prd / T each frame.
+    if (msc.prd > 0.0f && static_cast<float>(picture_rand(0, 32767)) * T < 32767.0f * msc.prd) {
+        meteor_x = picture_rand(0, 800);
+        meteor_y = picture_rand(5, 230);
+        meteor_dx = picture_rand(-16, 16);
+        meteor_dy = picture_rand(4, 16);
         burn_time = 0.0f;
     }
     if (burn_time >= 1.0f) return;

@@ -1,5 +1,5 @@
 // scene_polygons.cpp -- terrain, cloud deck, runway slots, buildings and towers as polygons.
-// Writes the projection tables, env.over_obs and env.obsz.
+// Writes the projection tables; finds the roof under the aircraft (env.over_obs, env.obsz).
 #include "render/scene_polygons.h"
 
 #include <cmath>
@@ -106,9 +106,8 @@ static void draw_cell(int i, int j)
     if (atm.strike_up && i == atm.i_strike && j == atm.j_strike) draw_bolt();
     if (scn.draw_lights && beacon_index[i][j] >= 0 && beacon_index[i][j] < APT_DIM) draw_beacon(beacon_index[i][j]);
     if (boat_on_poly[i][j] || carr_on_poly[i][j]) {
-        float x = 0.5f * (planex[i][j] + planex[i + 1][j + 1]);
-        float y = 0.5f * (planey[i][j] + planey[i + 1][j + 1]);
-        float z = 0.5f * (planez[i][j] + planez[i + 1][j + 1]);
+        float x, y, z;
+        vessel_cell_centre(i, j, x, y, z);
         if (boat_on_poly[i][j]) draw_a_boat(x, y, z);
         if (carr_on_poly[i][j]) draw_a_carr(x, y, z);
     }
@@ -217,6 +216,21 @@ static void roof_lights(int n)
     }
 }
 
+void find_roof()
+{
+    env.over_obs = 0;
+    float x = static_cast<float>(flt.x), y = static_cast<float>(flt.y);
+    for (int n = 0; n < OBS_DIM; n++) {
+        if (!is_lit_style(obs_type[n])) continue;
+        if (!(x > obs_x[n] - obs_dx[n][3] && x < obs_x[n] + obs_dx[n][3] && y > obs_y[n] - obs_dy[n][3] &&
+              y < obs_y[n] + obs_dy[n][3]))
+            continue;
+        float roof = obs_z[n] + obs_dz[n][3];
+        if (!env.over_obs || roof > env.obsz) env.obsz = roof;
+        env.over_obs = 1;
+    }
+}
+
 void plot_a_bldng(int n)
 {
     drawing_cloud = 0;
@@ -254,15 +268,7 @@ void plot_a_bldng(int n)
             if (poly4_normal(k, l, k2, l, k2, l + 1, k, l + 1, wall_colour(style, k, l), 0) && l == lit_level)
                 window_dots(k, k2, l, along, up, window_col);
         }
-    if (poly4_normal(0, top, 1, top, 2, top, 3, top, COL_ROOF, 1) && is_lit_style(style)) {
-        float x = static_cast<float>(flt.x), y = static_cast<float>(flt.y);
-        if (x > obs_x[n] - obs_dx[n][3] && x < obs_x[n] + obs_dx[n][3] && y > obs_y[n] - obs_dy[n][3] &&
-            y < obs_y[n] + obs_dy[n][3]) {
-            env.over_obs = 1;
-            env.obsz = obs_z[n] + obs_dz[n][3];
-        }
-        roof_lights(n);
-    }
+    if (poly4_normal(0, top, 1, top, 2, top, 3, top, COL_ROOF, 1) && is_lit_style(style)) roof_lights(n);
     if (scn.draw_lights && style != 93) {
         // Every third building has a steady red light with a white flash, the rest blink.
         int col = n % 3 == 0 ? ((scn.rb_cycle + n) % 30 == 0 ? COL_WHITE : COL_RED)

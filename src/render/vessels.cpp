@@ -1,5 +1,6 @@
-// vessels.cpp -- a frigate-sized ship and an aircraft carrier drawn as prisms of polygons.
-// Writes car, env.over_boat/boat_cg*, env.over_carr/carrz, flt.wired and the carrier navaids.
+// vessels.cpp -- a frigate-sized ship and an aircraft carrier drawn as prisms of polygons, and
+// the decks under the aircraft found every frame, drawn or not. Writes car, env.over_boat/
+// boat_cg*, env.over_carr/carrz, flt.wired, flt.cat_stage and the carrier navaids.
 #include "render/vessels.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "render/polygons.h"
 #include "render/render_state.h"
 #include "world/latlon.h"
+#include "world/terrain_region.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -30,6 +32,7 @@ constexpr float CABLE_S[4] = {40.0f, 52.0f, 64.0f, 76.0f};  // m along the landi
 constexpr float CABLE_RUNOUT = 90.0f;          // m a caught aircraft runs before it stops
 constexpr float CAT_X = 8.0f, CAT_Y = 60.0f;   // m, bow catapult start
 constexpr float CAT_HDG = 0.0f;                // deg
+constexpr int CARRIER_MAX = 6;                 // one a quadrant
 
 // Outlines clockwise from above: x east (right), y north (forward), m from the centre.
 static const float carr_deck_x[10] = {4, 20, 22, 20, 8, -14, -34, -44, -30, -10};
@@ -142,7 +145,10 @@ void draw_a_boat(float x, float y, float z)
     hull_line(0.0f, 6.0f, SHIP_DECK_Z + 14.0f, 0.0f, 6.0f, SHIP_DECK_Z + 30.0f, COL_BLACK);
     // The helicopter deck aft: its outline in the ship's level frame.
     deck_strip(0.0f, -58.0f, 0.0f, -24.0f, 0.3f, SHIP_DECK_Z + 0.05f, COL_LIGHT_GREY);
+}
 
+void boat_deck(float x, float y, float z)
+{
     float dx = static_cast<float>(flt.x) - x, dy = static_cast<float>(flt.y) - y;
     float c = std::cos(env.boat_psi), s = std::sin(env.boat_psi);
     if (inside_outline(ship_hull_x, ship_hull_y, 7, dx * c - dy * s, dx * s + dy * c)) {
@@ -153,8 +159,7 @@ void draw_a_boat(float x, float y, float z)
     }
 }
 
-// Localizer at the far end of the landing area, glide slope beside the touchdown point.
-static void place_carrier_navaids(float x, float y, float z)
+void place_carrier_navaids(float x, float y, float z)
 {
     int loc = env.navmax - 1, gs = env.navmax;
     if (loc < NAV_FILE_DIM || gs >= NAV_DIM) return;
@@ -177,11 +182,22 @@ static void place_carrier_navaids(float x, float y, float z)
     }
 }
 
+static float catch_s;  // m along the landing area where the cable was caught
+// Carriers of the region (grid cells), found again when the terrain's ships change.
+static int carrier_i[CARRIER_MAX], carrier_j[CARRIER_MAX], carriers;
+static int carrier_layout, aided_carrier;
+
+void reset_vessels()
+{
+    catch_s = 0.0f;
+    carriers = 0;
+    carrier_layout = aided_carrier = -1;
+}
+
 // Hook and cables: a hook crossing a cable near the deck is caught, and the cable brakes the
 // aircraft evenly to a stop within its run-out.
 static void arrest(float dx, float dy, float deck)
 {
-    static float catch_s;  // m along the landing area where the cable was caught
     float sa = isin(static_cast<int>(LANDING_HDG)), ca = icos(static_cast<int>(LANDING_HDG));
     float rx = dx - LANDING_X, ry = dy - LANDING_Y;
     float s = rx * sa + ry * ca, across = rx * ca - ry * sa;
@@ -230,10 +246,12 @@ void draw_a_carr(float x, float y, float z)
     box(12.0f, 20.0f, -30.0f, 20.0f, CARRIER_DECK_Z, CARRIER_DECK_Z + 18.0f, COL_LIGHT_GREY, COL_MID_GREY);
     box(14.0f, 19.0f, -15.0f, 5.0f, CARRIER_DECK_Z + 18.0f, CARRIER_DECK_Z + 24.0f, COL_MID_GREY, COL_DARK_GREY);
     hull_line(16.0f, -5.0f, CARRIER_DECK_Z + 24.0f, 16.0f, -5.0f, CARRIER_DECK_Z + 40.0f, COL_BLACK);
+}
 
-    place_carrier_navaids(x, y, z);
+void carrier_deck(float x, float y, float z)
+{
     float dx = static_cast<float>(flt.x) - x, dy = static_cast<float>(flt.y) - y;
-    if (inside_outline(carr_deck_x, carr_deck_y, deck_n, dx, dy)) {
+    if (inside_outline(carr_deck_x, carr_deck_y, 10, dx, dy)) {
         env.over_carr = 1;
         env.carrz = z + CARRIER_DECK_Z;
         arrest(dx, dy, env.carrz);
@@ -241,6 +259,73 @@ void draw_a_carr(float x, float y, float z)
         flt.wired = 0;
         car.trap_accel = 0.0f;
     }
+}
+
+void vessel_cell_centre(int i, int j, float& x, float& y, float& z)
+{
+    x = 0.5f * (planex[i][j] + planex[i + 1][j + 1]);
+    y = 0.5f * (planey[i][j] + planey[i + 1][j + 1]);
+    z = 0.5f * (planez[i][j] + planez[i + 1][j + 1]);
+}
+
+// The approach aids belong to the carrier nearest the aircraft.
+static void aid_nearest_carrier()
+{
+    if (ship_layout() != carrier_layout) {
+        carrier_layout = ship_layout();
+        aided_carrier = -1;
+        carriers = 0;
+        for (int i = 0; i < GRID_I - 1; i++)
+            for (int j = 0; j < GRID_J - 1 && carriers < CARRIER_MAX; j++)
+                if (carr_on_poly[i][j]) {
+                    carrier_i[carriers] = i;
+                    carrier_j[carriers] = j;
+                    carriers++;
+                }
+    }
+    int best = -1;
+    float best_d = 0.0f;
+    for (int k = 0; k < carriers; k++) {
+        float x, y, z;
+        vessel_cell_centre(carrier_i[k], carrier_j[k], x, y, z);
+        float d = pythag(x - static_cast<float>(flt.x), y - static_cast<float>(flt.y));
+        if (best < 0 || d < best_d) {
+            best = k;
+            best_d = d;
+        }
+    }
+    if (best < 0 || best == aided_carrier) return;
+    aided_carrier = best;
+    float x, y, z;
+    vessel_cell_centre(carrier_i[best], carrier_j[best], x, y, z);
+    place_carrier_navaids(x, y, z);
+}
+
+void find_decks()
+{
+    env.over_boat = env.over_carr = 0;
+    aid_nearest_carrier();
+    // A vessel sits in the middle of its cell and is far smaller than one, so only the cells
+    // next to the aircraft's can hold the deck under it.
+    int i1 = intlim(env.i_aircraft - 1, 0, GRID_I - 2), i2 = intlim(env.i_aircraft + 1, 0, GRID_I - 2);
+    int j1 = intlim(env.j_aircraft - 1, 0, GRID_J - 2), j2 = intlim(env.j_aircraft + 1, 0, GRID_J - 2);
+    int carrier_near = 0;
+    for (int i = i1; i <= i2; i++)
+        for (int j = j1; j <= j2; j++) {
+            if (!boat_on_poly[i][j] && !carr_on_poly[i][j]) continue;
+            float x, y, z;
+            vessel_cell_centre(i, j, x, y, z);
+            if (boat_on_poly[i][j]) boat_deck(x, y, z);
+            if (carr_on_poly[i][j] && !env.over_carr) {
+                carrier_deck(x, y, z);
+                carrier_near = 1;
+            }
+        }
+    if (!carrier_near && flt.wired) {
+        flt.wired = 0;
+        car.trap_accel = 0.0f;
+    }
+    if (!env.over_carr && flt.cat_stage == 28) flt.cat_stage = 29;
 }
 
 }  // namespace sylvair

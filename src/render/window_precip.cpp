@@ -1,4 +1,5 @@
-// window_precip.cpp -- rain streaks and snowflakes on the windscreen. Writes atm.rain_rat.
+// window_precip.cpp -- how hard it rains on the windscreen (atm.rain_rat, heard by the sound
+// engine) and the rain streaks and snowflakes drawn for it.
 #include "render/window_precip.h"
 
 #include "core/helpers.h"
@@ -13,19 +14,7 @@ constexpr int COL_RAIN_DARK = 34;  // dim streak edge
 constexpr int COL_SNOW = 55;       // white
 constexpr float FREEZING_F = 32.0f;
 
-// The drops' own generator, so that the scenery's random sequence stays the same with rain.
-static unsigned drop_seed;
-
-void reset_window_precip() { drop_seed = 12345u; }
-
-static int drop_rand(int lo, int hi)
-{
-    drop_seed = drop_seed * 1103515245u + 12345u;
-    int span = hi - lo + 1;
-    return span > 0 ? lo + static_cast<int>((drop_seed >> 8) % static_cast<unsigned>(span)) : lo;
-}
-
-void do_window_precip()
+void set_rain_rate()
 {
     float a = atm.level / 4.0f;
     float b = (atm.rain_tstm - 1.0f) / 4.0f;
@@ -33,13 +22,17 @@ void do_window_precip()
     if (atm.topsMSL > atm.baseMSL) c = fltlim(interp(atm.baseMSL, 1.0f, atm.topsMSL, 0.0f, con.VIEW_loc_z), 0.0f, 1.0f);
     else if (con.VIEW_loc_z > atm.baseMSL) c = 0.0f;
     atm.rain_rat = 0.5f * (a + b) * c;
+}
+
+void do_window_precip()
+{
     int drops = intlim(static_cast<int>(400.0f * atm.rain_rat), 0, 399);
     int snow = atm.temp_SL <= FREEZING_F;
     // Streaks lengthen and lean back with speed.
     int len = intlim(2 + static_cast<int>(flt.av / 15.0f), 2, 12);
     for (int k = 0; k < drops; k++) {
-        int x = drop_rand(con.off_int_lft, con.off_int_rgt - 2);
-        int y = drop_rand(con.off_int_top, con.off_int_bot - 2);
+        int x = picture_rand(con.off_int_lft, con.off_int_rgt - 2);
+        int y = picture_rand(con.off_int_top, con.off_int_bot - 2);
         if (snow) {
             MACIBM_hsclippedline(COL_SNOW, x, y, x + 2, y);
             MACIBM_hsclippedline(COL_SNOW, x, y + 1, x + 2, y + 1);

@@ -3,8 +3,10 @@
 
 namespace sylvair {
 
-// Sets atm.rain_rat (the rain sound follows it) and draws the drops into the view gworld.
+// Sets atm.rain_rat from the precipitation and the eye's height in the cloud (the rain sound
+// follows it).
+void set_rain_rate();
+// Draws atm.rain_rat's drops (or flakes below freezing) into the view gworld.
 void do_window_precip();
-void reset_window_precip();  // the drops' generator starts again (start-up, each test)
 
 }  // namespace sylvair

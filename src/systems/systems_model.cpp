@@ -56,9 +56,11 @@ static float travel(float value, float target, float rate)
     return value + (target > value ? rate : -rate);
 }
 
+// A new reply now and then while the reply light is dark.
 static void transponder_reply()
 {
-    if (ins.reply_level != 0 || fltrand(0.0f, 1.0f) >= 0.1f) return;
+    int lit = msc.elap_time >= ins.reply_time1 && msc.elap_time < ins.reply_time2;
+    if (lit || fltrand(0.0f, 1.0f) >= 0.1f) return;
     ins.reply_time1 = msc.elap_time;
     ins.reply_time2 = msc.elap_time + fltrand(0.1f, 0.3f);
 }

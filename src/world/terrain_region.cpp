@@ -86,9 +86,14 @@ static void make_runway_boxes(int lat, int lon)
 static char told[16][400];
 static int told_count;
 
+static int ship_layout_count;  // counts the changes of the ships' and carriers' cells
+
+int ship_layout() { return ship_layout_count; }
+
 void reset_terrain_region()
 {
     told_count = 0;
+    ship_layout_count = 0;
 }
 
 static void tell_unusable_quadrant(const char* path, const char* why)
@@ -232,6 +237,7 @@ static void place_ships(int i0, int j0, int have_file)
             carr_on_poly[i][j] = 0;
         }
     env.boat_cgx = env.boat_cgy = env.boat_cgz = 0.0f;
+    ship_layout_count++;
     if (!have_file) return;
     int carrier_placed = 0;
     for (int i = i0 + 1; i <= i0 + QUAD_I - 2; i++)
@@ -375,6 +381,7 @@ void shift_geo(int c0, int c1, int r0, int r1, int di, int dj)
             }
         }
     });
+    ship_layout_count++;
     env.i_aircraft += di;
     env.i_viewpoint += di;
     env.j_aircraft += dj;

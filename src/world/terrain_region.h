@@ -6,6 +6,7 @@ namespace sylvair {
 
 void load_region();                          // builds the region at env.lat_sou, env.lon_wes
 void reset_terrain_region();                 // forgets the unusable terrain files already told
+int ship_layout();                           // changes whenever ships or carriers change cells
 void read_quadrant(int lat, int lon, int q); // reads (or makes open sea of) quadrant q 0..5
 // Moves the region one quadrant when the aircraft nears its edge; 1 when it moved.
 int move_region();

@@ -491,7 +491,7 @@ TEST_F(frame, golden_night_scene)
 
 namespace sylvair {
 
-TEST_F(frame, roof_under_the_aircraft_is_flagged_only_when_seen_from_above)
+TEST_F(frame, roof_is_drawn_only_when_seen_from_above)
 {
     obs_type[3] = 90;
     obs_x[3] = 0.0f;
@@ -502,25 +502,18 @@ TEST_F(frame, roof_under_the_aircraft_is_flagged_only_when_seen_from_above)
         obs_dy[3][l] = 20.0f;
         obs_dz[3][l] = 20.0f * static_cast<float>(l);
     }
-    flt.x = 5.0;
-    flt.y = 510.0;
     struct case_row {
         float eye_z, pitch;
-        int over;
+        int roof;
     };
     static const case_row rows[] = {{200.0f, -30.0f, 1}, {40.0f, 0.0f, 0}};
     for (const case_row& r : rows) {
         SCOPED_TRACE(r.eye_z);
         look(0.0f, 300.0f, r.eye_z, 0.0f, r.pitch);
         lock_view();
-        env.over_obs = 0;
         plot_a_bldng(3);
-        EXPECT_EQ(env.over_obs, r.over);
-        if (r.over) {
-            EXPECT_FLOAT_EQ(env.obsz, 70.0f);
-        }
         EXPECT_GT(pixels_of(80) + pixels_of(81), 100);  // walls
-        EXPECT_EQ(pixels_of(82) > 100, r.over);        // the roof only from above
+        EXPECT_EQ(pixels_of(82) > 100, r.roof);        // the roof only from above
     }
 }
 

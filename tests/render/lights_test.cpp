@@ -453,7 +453,6 @@ TEST_F(night_sky, meteors_streak_only_through_the_upper_view)
 {
     // The heaviest shower and a frame period longer than its mean interval: a new meteor
     // every frame, at random places, some with ends outside the band.
-    sim_srand(3);
     atm.meteorite_code = 4;
     msc.prd = 40.0f;
     for (int f = 0; f < 300; f++) plotnightsky();

@@ -12,9 +12,11 @@
 #include "render/own_aircraft.h"
 #include "render/render_fixture.h"
 #include "render/render_state.h"
+#include "render/scene_polygons.h"
 #include "render/vessels.h"
 #include "render/window_precip.h"
 #include "weather/weather_state.h"
+#include "world/latlon.h"
 #include "world/world_state.h"
 
 namespace sylvair {
@@ -55,7 +57,7 @@ TEST_F(vessels, carrier_flags_its_deck_under_the_aircraft)
         env.over_carr = 0;
         flt.x = 1000.0 + r.x;
         flt.y = 2000.0 + r.y;
-        draw_a_carr(1000.0f, 2000.0f, 1.0f);
+        carrier_deck(1000.0f, 2000.0f, 1.0f);
         EXPECT_EQ(env.over_carr, r.over);
         if (r.over) {
             EXPECT_FLOAT_EQ(env.carrz, 1.0f + CARRIER_DECK_Z);
@@ -72,16 +74,16 @@ TEST_F(vessels, hook_catches_a_cable_and_stops_the_aircraft)
     pln.h_eqlbm = 1.5f;
     ins.hook_down = 1;
     on_landing_area(20.0f, 60.0f);  // short of the cables
-    draw_a_carr(0, 0, 0);
+    carrier_deck(0, 0, 0);
     EXPECT_EQ(flt.wired, 0);
     on_landing_area(45.0f, 60.0f);
-    draw_a_carr(0, 0, 0);
+    carrier_deck(0, 0, 0);
     ASSERT_EQ(flt.wired, 1);
     // Run out: the deceleration brings 60 m/s to a stop within the cable's run.
     float s = 45.0f, v = 60.0f;
     for (int k = 0; k < 400 && flt.wired; k++) {
         on_landing_area(s, v);
-        draw_a_carr(0, 0, 0);
+        carrier_deck(0, 0, 0);
         if (!flt.wired) break;
         EXPECT_GT(car.trap_accel, 0.0f);
         v = std::fmax(v - car.trap_accel * 0.05f, 0.0f);
@@ -99,19 +101,19 @@ TEST_F(vessels, no_catch_without_a_lowered_hook_or_high_above_the_deck)
     pln.h_eqlbm = 1.5f;
     ins.hook_down = 0;
     on_landing_area(50.0f, 60.0f);
-    draw_a_carr(0, 0, 0);
+    carrier_deck(0, 0, 0);
     EXPECT_EQ(flt.wired, 0);
     ins.hook_down = 1;
     on_landing_area(50.0f, 60.0f);
     flt.z = CARRIER_DECK_Z + 20.0f;  // a bolter passing over
-    draw_a_carr(0, 0, 0);
+    carrier_deck(0, 0, 0);
     EXPECT_EQ(flt.wired, 0);
 }
 
 TEST_F(vessels, carrier_places_its_localizer_and_glide_slope)
 {
     env.navmax = NAV_FILE_DIM + 1;
-    draw_a_carr(0, 0, 0);
+    place_carrier_navaids(0, 0, 0);
     EXPECT_EQ(nav_type[NAV_FILE_DIM], NAV_ILS);
     EXPECT_EQ(nav_type[NAV_FILE_DIM + 1], NAV_GS);
     EXPECT_EQ(nav_hdng[NAV_FILE_DIM], static_cast<int>(car.appang));
@@ -120,19 +122,91 @@ TEST_F(vessels, carrier_places_its_localizer_and_glide_slope)
     EXPECT_FLOAT_EQ(nav_z[NAV_FILE_DIM], CARRIER_DECK_Z);
 }
 
+TEST_F(vessels, decks_and_carrier_aids_are_found_without_drawing)
+{
+    flat_grid(0.0f);  // cell (i, j) spans x 1000 (i - 89) .. 1000 (i - 88)
+    env.navmax = NAV_FILE_DIM + 1;
+    carr_on_poly[90][80] = 1;    // centre (1500, 1500)
+    carr_on_poly[120][110] = 1;  // centre (31500, 31500)
+    boat_on_poly[92][80] = 1;    // centre (3500, 1500)
+    const struct { double x, y; int i, j, carr, boat; float aid_y; } rows[] = {
+        {1500, 1500, 90, 80, 1, 0, 1500},         // on the first carrier's deck
+        {1500, 1750, 90, 80, 0, 0, 1500},         // off its bow: nothing, its aids stay
+        {3505, 1480, 92, 80, 0, 1, 1500},         // on the ship
+        {30000, 30000, 119, 109, 0, 0, 31500},    // nearer the second carrier: its aids
+        {31500, 31500, 120, 110, 1, 0, 31500},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        flt.x = r.x;
+        flt.y = r.y;
+        env.i_aircraft = r.i;
+        env.j_aircraft = r.j;
+        find_decks();
+        EXPECT_EQ(env.over_carr, r.carr);
+        EXPECT_EQ(env.over_boat, r.boat);
+        // The localizer lies 200 m along the 351-degree landing area from its start 150 m aft.
+        EXPECT_NEAR(y_with_lat(nav_lat[NAV_FILE_DIM]), r.aid_y - 150.0f + 200.0f * std::cos(9.0f * con.degtorad),
+                    1.0f);
+    }
+}
+
+TEST_F(vessels, catapult_stroke_ends_off_the_deck)
+{
+    flat_grid(0.0f);
+    carr_on_poly[90][80] = 1;
+    env.i_aircraft = 90;
+    env.j_aircraft = 80;
+    flt.cat_stage = 28;
+    flt.x = flt.y = 1500.0;
+    find_decks();
+    EXPECT_EQ(flt.cat_stage, 28);
+    flt.y = 1500.0 + 200.0;  // past the bow
+    find_decks();
+    EXPECT_EQ(flt.cat_stage, 29);
+}
+
+TEST_F(vessels, landing_roof_is_found_without_drawing)
+{
+    // Two lit buildings overlapping at x 40..60 and an unlit one; 30 x 20 m half-widths.
+    const struct { int style; float x, top; } buildings[] = {{90, 0, 80}, {92, 50, 120}, {2, 200, 300}};
+    for (int n = 0; n < 3; n++) {
+        obs_type[n] = buildings[n].style;
+        obs_x[n] = buildings[n].x;
+        obs_y[n] = 0.0f;
+        obs_z[n] = 10.0f;
+        obs_dx[n][3] = 30.0f;
+        obs_dy[n][3] = 20.0f;
+        obs_dz[n][3] = buildings[n].top - 10.0f;
+    }
+    const struct { double x, y; int over; float z; } rows[] = {
+        {0, 0, 1, 80}, {45, 10, 1, 120}, {70, 0, 1, 120}, {0, 25, 0, 0}, {200, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        flt.x = r.x;
+        flt.y = r.y;
+        find_roof();
+        EXPECT_EQ(env.over_obs, r.over);
+        if (r.over) {
+            EXPECT_FLOAT_EQ(env.obsz, r.z);
+        }
+    }
+}
+
 TEST_F(vessels, ship_flags_its_deck_and_centre)
 {
     env.boat_the = 0.05f;
     env.boat_phi = -0.03f;
     flt.x = 505.0;
     flt.y = 480.0;
-    draw_a_boat(500.0f, 500.0f, 0.0f);
+    boat_deck(500.0f, 500.0f, 0.0f);
     EXPECT_EQ(env.over_boat, 1);
     EXPECT_FLOAT_EQ(env.boat_cgx, 500.0f);
     EXPECT_FLOAT_EQ(env.boat_cgy, 500.0f);
     env.over_boat = 0;
     flt.x = 520.0;  // beside the hull
-    draw_a_boat(500.0f, 500.0f, 0.0f);
+    boat_deck(500.0f, 500.0f, 0.0f);
     EXPECT_EQ(env.over_boat, 0);
 }
 
@@ -153,6 +227,7 @@ TEST_F(vessels, rain_intensity_law_and_drops)
         con.VIEW_loc_z = r.eye_z;
         atm.temp_SL = 60.0f;
         lock_view();
+        set_rain_rate();
         do_window_precip();
         EXPECT_FLOAT_EQ(atm.rain_rat, r.rat);
         if (r.rat == 0.0f) {
@@ -167,6 +242,7 @@ TEST_F(vessels, rain_intensity_law_and_drops)
     con.VIEW_loc_z = 0;
     atm.temp_SL = 30.0f;
     lock_view();
+    set_rain_rate();
     do_window_precip();
     EXPECT_GT(pixels_of(55), 0);
     EXPECT_EQ(drawn_pixels(), pixels_of(55));  // snow: white flakes only

@@ -308,6 +308,29 @@ TEST_F(batch_flight, weather_and_failures_act)
     EXPECT_NE(run("--clouds low"), 0);
 }
 
+// Drawing is for the eye only: a flight traced with and without pictures is the same byte for
+// byte, through the things the outside view keeps up for the flight (a carrier deck and its
+// catapult, a descent through the cloud deck in rain with its random puffs, turbulence, the
+// night sky's random meteors, a region of ships).
+TEST_F(batch_flight, trace_is_the_same_drawn_or_not)
+{
+    const struct { const char* args; const char* controls; } flights[] = {
+        {"--start catapult --seconds 20 --time 4", "0 throttle=1\n5 hold-ias=120\n"},
+        {"--start air --alt 5500 --seconds 60 --clouds 4000/5000 --turbulence 3 --time 3",
+         "0 throttle=0.3 hold-vs=-1500\n"},
+    };
+    for (const auto& f : flights) {
+        SCOPED_TRACE(f.args);
+        std::string args = std::string(f.args) + " --controls '" + write("fly.txt", f.controls) +
+                           "' --every 1 --trace '" + dir;
+        ASSERT_EQ(run(args + "plain.csv'"), 0) << read("err.txt");
+        ASSERT_EQ(run(args + "drawn.csv' --render"), 0) << read("err.txt");
+        std::string plain = read("plain.csv"), drawn = read("drawn.csv");
+        EXPECT_GT(plain.size(), 10000u);
+        EXPECT_TRUE(plain == drawn);
+    }
+}
+
 TEST_F(batch_flight, final_start_moves_out_and_off_the_glide_path)
 {
     // Runway 07L at KLAX (128 ft): 3 nm out the 3 degree path is 954 ft above the field.
