@@ -27,9 +27,16 @@ constexpr float HARD_TOUCHDOWN = -2.54f;  // m/s, a touchdown descending faster 
 
 static int o_down[7];  // contact flag of each group at the previous evaluation
 
+// The last triangles found (the aircraft's contact points and the eye ask in turn). A point
+// strictly inside one of them lies in no other, so the ring search would find that one too.
+constexpr int RECENT = 2;
+static int recent_i[RECENT], recent_j[RECENT], recent_t[RECENT], recent_next;
+
 void reset_ground_contact()
 {
     for (int& d : o_down) d = 0;
+    for (int k = 0; k < RECENT; k++) recent_i[k] = recent_j[k] = recent_t[k] = 0;
+    recent_next = 0;
 }
 
 float dampedforce(float depth, float rate, float spring, float damper)
@@ -69,7 +76,20 @@ static int in_triangle(int i, int j, int t, float x, float y)
            inside_cw_reg(planex[i3][j3], planey[i3][j3], planex[i1][j1], planey[i1][j1], x, y, 0.0f);
 }
 
-// Searches ring by ring outward from a linear first guess, testing only each ring's border.
+static int recent_triangle(float x, float y, int& ri, int& rj, int& rt)
+{
+    for (int k = 0; k < RECENT; k++)
+        if (in_triangle(recent_i[k], recent_j[k], recent_t[k], x, y)) {
+            ri = recent_i[k];
+            rj = recent_j[k];
+            rt = recent_t[k];
+            return 1;
+        }
+    return 0;
+}
+
+// Tries the recent triangles, then searches ring by ring outward from a linear first guess,
+// testing only each ring's border.
 void find_local_h(float x, float y, float& h, int& i, int& j, int& t)
 {
     const int last_i = GRID_I - 2, last_j = GRID_J - 2;
@@ -83,7 +103,15 @@ void find_local_h(float x, float y, float& h, int& i, int& j, int& t)
     float south = fltmin2(planey[0][0], planey[GRID_I - 1][0]);
     float north = fltmax2(planey[0][GRID_J - 1], planey[GRID_I - 1][GRID_J - 1]);
     int off_grid = !(x > west && x < east && y > south && y < north);
-    for (; !off_grid;) {
+    if (!off_grid) found = recent_triangle(x, y, ri, rj, rt);
+    for (int searched = 0; !off_grid && !found; searched = 1) {
+        if (searched) {
+            if (ilo == 0 && jlo == 0 && ihi == last_i && jhi == last_j) break;  // edge or off the grid
+            ilo = intlim(ilo - 1, 0, last_i);
+            jlo = intlim(jlo - 1, 0, last_j);
+            ihi = intlim(ihi + 1, 0, last_i);
+            jhi = intlim(jhi + 1, 0, last_j);
+        }
         for (int ci = ilo; ci <= ihi; ci++) {
             // Inner columns of the ring hold only its bottom and top cells.
             int step = (ci == ilo || ci == ihi || jhi == jlo) ? 1 : jhi - jlo;
@@ -96,12 +124,12 @@ void find_local_h(float x, float y, float& h, int& i, int& j, int& t)
                         found = 1;
                     }
         }
-        if (found) break;
-        if (ilo == 0 && jlo == 0 && ihi == last_i && jhi == last_j) break;  // edge or off the grid
-        ilo = intlim(ilo - 1, 0, last_i);
-        jlo = intlim(jlo - 1, 0, last_j);
-        ihi = intlim(ihi + 1, 0, last_i);
-        jhi = intlim(jhi + 1, 0, last_j);
+        if (found) {
+            recent_i[recent_next] = ri;
+            recent_j[recent_next] = rj;
+            recent_t[recent_next] = rt;
+            recent_next = (recent_next + 1) % RECENT;
+        }
     }
     i = ri;
     j = rj;
@@ -290,7 +318,9 @@ static float wave_height(float x, float y)
     return std::sin((msc.elap_time * fw + phase) * 2.0f * con.pi) * atm.wave_amp * 0.5f;
 }
 
-static void float_on_water()
+// Calls f(b, s, p, xo, yo, zo) for every body point that floats: the three bottom points of
+// each station, with the body's offsets.
+template <class F> static void each_float_point(F f)
 {
     for (int b = 12; b <= 18; b++) {
         if (!have_this_part(b)) continue;
@@ -298,42 +328,93 @@ static void float_on_water()
         get_body_os(b, xo, yo, zo);
         int half = f_body_r_dim(b) / 2;
         for (int s = 0; s < f_body_s_dim(b); s++)
-            for (int p = half - 1; p <= half + 1; p++) {
-                float w = wave_height(pln.body_x[b][s][p] + xo, pln.body_y[b][s][p] + yo);
-                handle_float_point(b, s, p, xo, yo, zo + w);
-            }
+            for (int p = half - 1; p <= half + 1; p++) f(b, s, p, xo, yo, zo);
     }
 }
 
-static void touch_solid(int down[7])
+// Every floating point lies at most |x| + |y| + |z| plus half a wave below the aircraft's
+// height: above the water by more than that, nothing floats this step.
+static int clear_of_water()
+{
+    float reach = 0.0f;
+    each_float_point([&reach](int b, int s, int p, float xo, float yo, float zo) {
+        reach = fltmax2(reach, std::fabs(pln.body_x[b][s][p] + xo) + std::fabs(pln.body_y[b][s][p] + yo) +
+                                   std::fabs(pln.body_z[b][s][p] + zo));
+    });
+    return static_cast<float>(flt.h) - env.localh > reach + 0.5f * std::fabs(atm.wave_amp) + 1.0f;
+}
+
+static void float_on_water()
+{
+    each_float_point([](int b, int s, int p, float xo, float yo, float zo) {
+        float w = wave_height(pln.body_x[b][s][p] + xo, pln.body_y[b][s][p] + yo);
+        handle_float_point(b, s, p, xo, yo, zo + w);
+    });
+}
+
+// Calls f(kind, group, x, y, z) for every point that can touch solid ground: the lowered
+// wheels, the skids' ends, the wing tips and the bodies' bottom lines.
+template <class F> static void each_solid_point(F f)
 {
     if (pln.gearEQ) {
-        if (set.gear_stat[0]) down[GROUP_NOSE] = handle_contact_point(0, pln.ngearx, 0.0f, pln.ngearz);
-        if (set.gear_stat[1]) down[GROUP_LEFT] = handle_contact_point(1, pln.mgearx, -pln.mgeary, pln.mgearz);
-        if (set.gear_stat[2]) down[GROUP_RIGHT] = handle_contact_point(2, pln.mgearx, pln.mgeary, pln.mgearz);
+        if (set.gear_stat[0]) f(0, GROUP_NOSE, pln.ngearx, 0.0f, pln.ngearz);
+        if (set.gear_stat[1]) f(1, GROUP_LEFT, pln.mgearx, -pln.mgeary, pln.mgearz);
+        if (set.gear_stat[2]) f(2, GROUP_RIGHT, pln.mgearx, pln.mgeary, pln.mgearz);
     }
     if (pln.skidEQ) {
-        int a = handle_contact_point(3, pln.skidx, -pln.skidy, pln.skidz);
-        int b = handle_contact_point(3, pln.skidx + pln.skidl, -pln.skidy, pln.skidz);
-        down[GROUP_LSKID] = a || b;
-        a = handle_contact_point(4, pln.skidx, pln.skidy, pln.skidz);
-        b = handle_contact_point(4, pln.skidx + pln.skidl, pln.skidy, pln.skidz);
-        down[GROUP_RSKID] = a || b;
+        f(3, GROUP_LSKID, pln.skidx, -pln.skidy, pln.skidz);
+        f(3, GROUP_LSKID, pln.skidx + pln.skidl, -pln.skidy, pln.skidz);
+        f(4, GROUP_RSKID, pln.skidx, pln.skidy, pln.skidz);
+        f(4, GROUP_RSKID, pln.skidx + pln.skidl, pln.skidy, pln.skidz);
     }
     for (int p = 4; p <= 11; p++) {
         if (!have_this_part(p)) continue;
         float r = pln.semilen[p];
-        if (handle_contact_point(6, get_wing_xarm(p, r), get_wing_yarm(p, r), get_wing_zarm(p, r)))
-            down[GROUP_TIP] = 1;
+        f(6, GROUP_TIP, get_wing_xarm(p, r), get_wing_yarm(p, r), get_wing_zarm(p, r));
     }
     for (int b = 12; b <= 18; b++) {
         if (!have_this_part(b)) continue;
         float xo = 0.0f, yo = 0.0f, zo = 0.0f;
         get_body_os(b, xo, yo, zo);
         for (int s = 0; s < f_body_s_dim(b); s++)
-            if (handle_contact_point(5, pln.body_x[b][s][4] + xo, pln.body_y[b][s][4] + yo, pln.body_z[b][s][4] + zo))
-                down[GROUP_BODY] = 1;
+            f(5, GROUP_BODY, pln.body_x[b][s][4] + xo, pln.body_y[b][s][4] + yo, pln.body_z[b][s][4] + zo);
     }
+}
+
+static void touch_solid(int down[7])
+{
+    each_solid_point([down](int kind, int group, float x, float y, float z) {
+        if (handle_contact_point(kind, x, y, z)) down[group] = 1;
+    });
+}
+
+// 1 when no contact point can press on the ground this step, so that the contact would add
+// nothing: every point's depth is at most the highest terrain corner of the cells around the
+// aircraft less its height plus |x| + |y| + |z|, and its closing speed at most |vu| plus that
+// reach times |P| + |Q|; the spring and damper force stays at or below zero while the
+// clearance exceeds the damper-to-spring ratio times that speed.
+static int clear_of_solid_ground()
+{
+    if (env.over_carr || env.over_obs || env.over_boat) return 0;
+    int i = env.i_aircraft, j = env.j_aircraft;
+    if (i < 1 || j < 1 || i > GRID_I - 3 || j > GRID_J - 3) return 0;
+    float top = planez[i - 1][j - 1];
+    for (int a = i - 1; a <= i + 2; a++)
+        for (int b = j - 1; b <= j + 2; b++) top = fltmax2(top, planez[a][b]);
+    float reach = 0.0f;
+    each_solid_point([&reach](int, int, float x, float y, float z) {
+        reach = fltmax2(reach, std::fabs(x) + std::fabs(y) + std::fabs(z));
+    });
+    const float springs[3] = {pln.ngearcon, pln.mgearcon, pln.skidcon};
+    const float dampers[3] = {pln.ngeardmp, pln.mgeardmp, pln.skiddmp};
+    float ratio = 0.0f;
+    for (int k = 0; k < 3; k++) {
+        if (!(springs[k] > 0.0f) || !(dampers[k] >= 0.0f)) return 0;
+        ratio = fltmax2(ratio, dampers[k] / springs[k]);
+    }
+    float closing = std::fabs(flt.vu) + reach * (std::fabs(flt.Prad) + std::fabs(flt.Qrad));
+    float clearance = static_cast<float>(flt.h) - top - reach;
+    return clearance > ratio * closing + 1.0f;
 }
 
 int crash_kind()
@@ -353,7 +434,7 @@ void ground_contact()
     int solid = !on_water[i][j][env.t_aircraft & 1] || env.over_carr || env.over_boat;
     int down[7] = {0, 0, 0, 0, 0, 0, 0};
     if (solid) {
-        touch_solid(down);
+        if (!clear_of_solid_ground()) touch_solid(down);
         // A touchdown is heard (a squeak, or a boom when hard or not on the wheels) and jolts
         // the force-feedback stick.
         for (int g = 0; g < 7; g++) {
@@ -367,7 +448,7 @@ void ground_contact()
             }
         }
         for (int g = 0; g < 7; g++) o_down[g] = down[g];
-    } else {
+    } else if (!clear_of_water()) {
         float_on_water();
     }
     // A contact hard enough to destroy the aircraft ends the flight through the crash display.
