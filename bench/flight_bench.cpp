@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -17,6 +18,7 @@
 #include "platform/platform.h"
 #include "systems/control_laws.h"
 #include "weather/weather_state.h"
+#include "world/world_state.h"
 
 // Every allocation of the process is counted, so that the flight step can show it makes none.
 static std::atomic<long> allocations;
@@ -38,7 +40,7 @@ struct sample {
     float speed_vs;
 };
 const sample samples[] = {
-    {"Alder 180 Trainer.acf", 1.8f}, {"Birch 90 Twin.acf", 1.8f}, {"Cedar 525 Jet.acf", 2.5f},
+    {"Alder 180 Trainer.acf", 1.8f}, {"Birch 90 Twin.acf", 1.8f}, {"Cedar 525 Jet.acf", 2.0f},
     {"Dogwood 206 Helicopter.acf", 1.5f}, {"Elm 21 Glider.acf", 1.8f},
 };
 
@@ -62,26 +64,34 @@ void flight_step(benchmark::State& state, const sample& s)
         control();
         deg2integ();
     }
-    // Every 100 simulated seconds the cruise state is restored, so that a long run measures
-    // cruise and not wherever the aircraft has wandered to.
+    // Every 5 simulated seconds the cruise state is restored, so that a long run measures
+    // cruise and not wherever the aircraft wanders to (the jet, unflown, would dive into the
+    // runway within a minute, the helicopter settle to the ground); the counters show the
+    // speed and height range the timed frames flew through.
     const flightstruct cruise = flt;
     const miscstruct cruise_msc = msc;
+    float ias_lo = flt.vind, ias_hi = flt.vind, agl_lo = static_cast<float>(flt.z) - env.localh;
     long before = allocations;
     long frame = 0;
     for (auto _ : state) {
-        if (++frame % 2000 == 0) {
+        if (++frame % 100 == 0) {
             flt = cruise;
             msc = cruise_msc;
         }
         msc.cntr++;
         deg2integ();
+        ias_lo = std::fmin(ias_lo, flt.vind);
+        ias_hi = std::fmax(ias_hi, flt.vind);
+        agl_lo = std::fmin(agl_lo, static_cast<float>(flt.z) - env.localh);
     }
     long allocated = allocations - before;
     state.counters["sim_s_per_s"] = benchmark::Counter(msc.prd * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());
-    state.counters["ias_kt"] = flt.vind;
+    state.counters["ias_min_kt"] = ias_lo;
+    state.counters["ias_max_kt"] = ias_hi;
+    state.counters["agl_min_m"] = agl_lo;
 }
 
 int register_all()

@@ -1,7 +1,7 @@
 // frame_bench.cpp -- time of one whole headless frame (flight step, incremental panel and the
 // outside view) on the runway at KSBD on a clear day, at the factory visibility (10 nm) and
-// at the largest (20 nm); and on a short final to runway 07L at KLAX by day and at night, with
-// the airport's lights, the city lights and the night sky.
+// at the largest (20 nm); and on a short final to runway 07L at KLAX at 20 nm by day and at
+// night, with the airport's lights, the city lights and the night sky.
 #include <benchmark/benchmark.h>
 
 #include "app/main_loop.h"
@@ -33,7 +33,8 @@ static void headless_frame(benchmark::State& state)
 }
 BENCHMARK(headless_frame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Time of day 1 (day) or 4 (night); the flight starts again every 10 s, outside the timing.
+// The worst case: time of day 1 (day) or 4 (night) at the largest visibility (20 nm); the
+// flight starts again every 10 s, outside the timing.
 static void klax_final_frame(benchmark::State& state)
 {
     using namespace sylvair;
@@ -46,6 +47,7 @@ static void klax_final_frame(benchmark::State& state)
     set_fixed_period(1);
     atm.cld_type = 0;
     atm.change_clouds = atm.change_vis = 0;
+    atm.vis = 20.0f * con.nmtomtrs;
     msc.rway_sel = 2;
     msc.typestart = TYPESTART_FINAL;
     set_fltvars(START_CHOSEN);
