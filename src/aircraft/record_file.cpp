@@ -49,6 +49,7 @@ int inf_open(const char* path, int kind, int version, int must_match)
     } else {
         if (!inf.get(first) || !inf.get(x_eln)) return 0;
         if (first != 'A' && first != 'I') return 0;
+        if (x_eln != '\n' && x_eln != '\r') return 0;  // the second byte is the file's line end
         // A file written with CR LF line ends reads as the platform's text mode would:
         // the pair is one newline.
         if (x_eln == '\r' && inf.peek() == '\n') x_eln = static_cast<char>(inf.get());
@@ -216,7 +217,7 @@ void stringscan(char* buffer, const char* name, int size)
 {
     if (inf_is_bin || size < 2) return;
     int at = 0;
-    char held = 0;
+    char held = x_eln == 'x' ? 'y' : 'x';  // anything but the terminator: at least one byte is read
     while (held != x_eln) {
         if (!inf.get(held)) scan_error("stringscan", name);
         buffer[at] = held;
