@@ -28,7 +28,7 @@ namespace sylvair {
 namespace {
 
 enum pilot_kind {
-    P_THROTTLE, P_COLLECTIVE, P_MIXTURE, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
+    P_THROTTLE, P_COLLECTIVE, P_MIXTURE, P_PROP, P_FLAPS, P_GEAR, P_BRAKES, P_ELEVATOR, P_AILERON, P_RUDDER,
     P_NAV1, P_NAV2, P_ADF, P_OBS1, P_OBS2,
     P_HOLD_IAS, P_HOLD_ALT, P_HOLD_VS, P_HOLD_PITCH, P_HOLD_HOVER, P_HOLD_HDG, P_AP_HDG, P_AP_ALT, P_AP_VS,
     P_AP_NAV, P_AP_GS, P_AP_GPS, P_FAIL, P_ATC, P_ATC_MENU, P_PLAN, P_FOLLOW_ATC, P_KINDS
@@ -39,10 +39,11 @@ struct pilot_row {
     double lo, hi;    // allowed range of the value
 };
 const pilot_row pilot_rows[] = {
-    {"throttle", 0, 1},         // every engine's throttle request
+    {"throttle", 0, 1},         // throttle request; throttle1..4 one engine's, else every engine's
     {"collective", 0, 1},       // a helicopter's collective lever, 0 down (least blade pitch) .. 1 up
-    {"mixture", 0, 1},          // every engine's mixture
-    {"flaps", 0, 1},            // flap handle, 0 up .. 1 fully down
+    {"mixture", 0, 1},          // mixture; mixture1..4 one engine's
+    {"prop", 0, 1},             // propeller lever, 0 least .. 1 most rpm, or "feather"; prop1..4 one engine's
+    {"flaps", 0, 1},            // flap handle, 0 up .. 1 the aircraft's full flap travel
     {"gear", 0, 1},             // "up" or "down"
     {"brakes", 0, 1},           // wheel brakes
     {"elevator", -1, 1},        // pitch request, positive pulls
@@ -76,9 +77,12 @@ static_assert(std::size(pilot_rows) == P_KINDS);
 struct pilot_setting {
     double t;        // s, applied from this time on
     int kind;        // pilot_kind
-    double value;
+    double value;    // a propeller lever's FEATHER feathers it
     int off;         // a hold released
+    int engine;      // the engine of a throttle, mixture or propeller setting, -1 every engine
 };
+
+constexpr double FEATHER = -1.0;
 
 // The failure kinds by index, as the reliability settings know them. A failure set inoperative
 // fails at the next once-a-second failure draw; "engine" takes one engine at random.
@@ -121,6 +125,8 @@ pilot_setting settings[MAX_SETTINGS];
 int setting_count;
 char texts[MAX_TEXTS][400];
 int text_count;
+int flown;                   // the flight model has made a pass since the pilot took his seat
+int engage_due[P_KINDS];     // a hold set before that pass, to take over after it
 int following;               // flying the controller's vectors
 int followed_hdg, followed_alt;  // the clearance being flown
 float check_in_time;         // s of elapsed time of the pending check-in, negative when none
@@ -171,11 +177,11 @@ void follow_controller()
     atc_assigned(&hdg, &alt);
     if (hdg > 0 && hdg != followed_hdg) {
         followed_hdg = hdg;
-        apply(pilot_setting{0.0, P_HOLD_HDG, fltwrap(static_cast<float>(hdg + env.mvar), 0.0f, 360.0f), 0});
+        apply(pilot_setting{0.0, P_HOLD_HDG, fltwrap(static_cast<float>(hdg + env.mvar), 0.0f, 360.0f), 0, -1});
     }
     if (alt > 0 && alt != followed_alt) {
         followed_alt = alt;
-        apply(pilot_setting{0.0, P_HOLD_ALT, static_cast<double>(alt), 0});
+        apply(pilot_setting{0.0, P_HOLD_ALT, static_cast<double>(alt), 0, -1});
     }
     if (!atc.waiting_new_frq) {
         check_in_time = -1.0f;
@@ -190,16 +196,29 @@ void follow_controller()
 
 const char* add_setting(double t, const char* name, const char* value)
 {
-    int kind = -1;
-    for (int k = 0; k < P_KINDS; k++)
-        if (!std::strcmp(name, pilot_rows[k].name)) kind = k;
+    // The engine levers take an engine number 1..4 after their name.
+    int kind = -1, engine = -1;
+    size_t length = std::strlen(name);
+    for (int k = 0; k < P_KINDS; k++) {
+        size_t n = std::strlen(pilot_rows[k].name);
+        if (std::strncmp(name, pilot_rows[k].name, n)) continue;
+        if (length == n) {
+            kind = k;
+        } else if ((k == P_THROTTLE || k == P_MIXTURE || k == P_PROP) && length == n + 1 && name[n] >= '1' &&
+                   name[n] <= '4') {
+            kind = k;
+            engine = name[n] - '1';
+        }
+    }
     if (kind < 0) {
         std::snprintf(message, sizeof message, "unknown setting %s", name);
         return message;
     }
     if (setting_count >= MAX_SETTINGS) return "too many settings";
-    pilot_setting s{t, kind, 0.0, 0};
-    if (kind == P_ATC || kind == P_PLAN) {
+    pilot_setting s{t, kind, 0.0, 0, engine};
+    if (kind == P_PROP && !std::strcmp(value, "feather")) {
+        s.value = FEATHER;
+    } else if (kind == P_ATC || kind == P_PLAN) {
         if (text_count >= MAX_TEXTS) return "too many texts";
         if (kind == P_PLAN && !plan_ok(value)) return "plan must be ARR/CRUISE_FT[/ifr|vfr|dvfr]";
         std::snprintf(texts[text_count], sizeof texts[0], "%s", value);
@@ -303,20 +322,45 @@ void move_gear(int down)
         set.gear_time[g] = rel.lagear[g] ? msc.elap_time + fltrand(3.0f, 5.0f) : 9.9e9f;
 }
 
+// The deflection (whole degrees, 1..50) where the aircraft's flaps are fully out: the last
+// where its flap table still changes; further down the flap adds nothing.
+int full_flap_travel()
+{
+    for (int d = 50; d > 1; d--)
+        if (pln.clflap[d] != pln.clflap[d - 1] || pln.cdflap[d] != pln.cdflap[d - 1] ||
+            pln.cmflap[d] != pln.cmflap[d - 1])
+            return d;
+    return 1;
+}
+
+// A throttle, mixture or propeller lever: one engine's, or every engine's. The propeller
+// levers sit on variable-pitch propellers of piston and turboprop engines, as on the panel: from
+// the green arc's low rpm to the highest; feathered, the governor wants no rpm at all and turns
+// the blades to their coarsest pitch.
+void engine_lever(const pilot_setting& s)
+{
+    float v = static_cast<float>(s.value);
+    int props = !pln.collectEQ && pln.varpitchEQ && (pln.entype == 1 || pln.entype == 2);
+    for (int e = 0; e < 4; e++) {
+        if (s.engine >= 0 && e != s.engine) continue;
+        if (s.kind == P_THROTTLE) flt.throrequest[e] = v;
+        if (s.kind == P_MIXTURE) flt.mixt[e] = v;
+        if (s.kind == P_PROP && props)
+            flt.prop[e] = s.value == FEATHER ? 0.0f : pln.omegamingreen + v * (pln.omegamax - pln.omegamingreen);
+    }
+}
+
 void apply(const pilot_setting& s)
 {
     float v = static_cast<float>(s.value);
     switch (s.kind) {
     case P_THROTTLE:
-        for (float& t : flt.throrequest) t = v;
-        break;
+    case P_MIXTURE:
+    case P_PROP: engine_lever(s); break;
     case P_COLLECTIVE:  // as the panel lever: blade pitch from the least to the most
         if (pln.collectEQ) flt.proppitch[0] = pln.minpitch[0] + v * (pln.maxpitch[0] - pln.minpitch[0]);
         break;
-    case P_MIXTURE:
-        for (float& m : flt.mixt) m = v;
-        break;
-    case P_FLAPS: flt.flaprequest = round(50.0f * v); break;
+    case P_FLAPS: flt.flaprequest = round(static_cast<float>(full_flap_travel()) * v); break;
     case P_GEAR: move_gear(s.value != 0.0); break;
     case P_BRAKES: set.parkbrake = v; break;
     case P_ELEVATOR:
@@ -402,7 +446,7 @@ void apply(const pilot_setting& s)
         if (s.kind == P_HOLD_HOVER) drift_sum[0] = drift_sum[1] = 0.0f;
         holding[s.kind] = !s.off && !(s.kind == P_HOLD_HOVER && s.value == 0.0);
         target[s.kind] = s.value;
-        if (s.kind != P_HOLD_HDG && !s.off && !same_loop && (pln.is_heli || !flt.onsurface)) engage_hold(s.kind);
+        if (s.kind != P_HOLD_HDG && !s.off && !same_loop) engage_due[s.kind] = 1;
         break;
     }
     }
@@ -414,6 +458,14 @@ float deflection(double x, float null_zone, float sensitivity)
     float m = static_cast<float>(std::fabs(x)) / sensitivity;
     if (m <= 0.0f) return 0.0f;
     return static_cast<float>(x > 0 ? 1 : -1) * (std::pow(m, 2.0f / 3.0f) + null_zone);
+}
+
+// The keyboard stick for the requests of pitch, roll and yaw.
+void move_stick(double pitch, double roll, double yaw)
+{
+    set.MK_ptch = deflection(pitch, set.NZptch, set.joy_rat_ptch);
+    set.MK_roll = deflection(roll, set.NZroll, set.joy_rat_roll);
+    set.MK_hdng = deflection(yaw, 0.0f, set.joy_rat_hdng);
 }
 
 // Elevator request flying a pitch attitude.
@@ -539,9 +591,10 @@ void pilot_seat()
     for (float& t : flt.throrequest) t = 0.0f;
     for (int k = 0; k < P_KINDS; k++) {
         fixed[k] = 0.0;
-        holding[k] = 0;
+        holding[k] = engage_due[k] = 0;
     }
     aileron_fixed = 0;
+    flown = 0;
     following = 0;
     check_in_time = -1.0f;
     speed_sum = climb_sum = pitch_sum = bank_sum = 0.0f;
@@ -552,10 +605,22 @@ void pilot_fly(double t)
 {
     while (next_setting < setting_count && settings[next_setting].t <= t + 1e-9) apply(settings[next_setting++]);
     if (following) follow_controller();
-    float dt = msc.prd;
-    int airborne = !flt.onsurface;
     double pitch = fixed[P_ELEVATOR], roll = fixed[P_AILERON];
     double yaw = fixed[P_RUDDER];
+    // Until the flight model's first pass the airspeed, rates and vertical speed are not known
+    // yet: a hold started from them would wind up its integral, so the holds wait one frame.
+    if (!flown) {
+        flown = 1;
+        move_stick(pitch, roll, yaw);
+        return;
+    }
+    int airborne = !flt.onsurface;
+    for (int k = 0; k < P_KINDS; k++) {
+        int held = holding[k] || ((k == P_HOLD_ALT || k == P_HOLD_VS) && (holding[P_HOLD_ALT] || holding[P_HOLD_VS]));
+        if (engage_due[k] && held && (pln.is_heli || airborne)) engage_hold(k);
+        engage_due[k] = 0;
+    }
+    float dt = msc.prd;
     int climbing = holding[P_HOLD_ALT] || holding[P_HOLD_VS];
     if (holding[P_HOLD_IAS]) pitch = elevator_for_pitch(pitch_for_speed(dt, airborne), dt, airborne);
     if (holding[P_HOLD_PITCH]) pitch = elevator_for_pitch(static_cast<float>(target[P_HOLD_PITCH]), dt, airborne);
@@ -570,9 +635,7 @@ void pilot_fly(double t)
     } else if (holding[P_HOLD_HDG] || levelling) {
         roll = aileron_for_heading(dt, airborne);
     }
-    set.MK_ptch = deflection(pitch, set.NZptch, set.joy_rat_ptch);
-    set.MK_roll = deflection(roll, set.NZroll, set.joy_rat_roll);
-    set.MK_hdng = deflection(yaw, 0.0f, set.joy_rat_hdng);
+    move_stick(pitch, roll, yaw);
 }
 
 }  // namespace sylvair

@@ -30,6 +30,16 @@ protected:
         pln.flyingstabEQ = 1;
         pilot_reset();
     }
+    // A flap table that grows up to full deflection and stays from there on.
+    static void flap_table(int full)
+    {
+        for (int d = 0; d <= 50; d++) {
+            int k = d < full ? d : full;
+            pln.clflap[d] = 0.04f * static_cast<float>(k);
+            pln.cdflap[d] = 0.002f * static_cast<float>(k);
+            pln.cmflap[d] = -0.008f * static_cast<float>(k);
+        }
+    }
     // A controls script in the sandbox; returns its path.
     std::string script(const char* text)
     {
@@ -53,6 +63,12 @@ TEST_F(batch_pilot, refused_settings)
         {"autopilot", "1", "unknown setting autopilot"},
         {"fail", "wing", "unknown failure wing"},
         {"hold-vs", "-6000", "hold-vs out of range: -6000"},
+        {"throttle5", "1", "unknown setting throttle5"},
+        {"throttle0", "1", "unknown setting throttle0"},
+        {"flaps1", "1", "unknown setting flaps1"},
+        {"prop2", "1.2", "prop2 out of range: 1.2"},
+        {"prop", "feathered", "not a number for prop: feathered"},
+        {"mixture3", "feather", "not a number for mixture3: feather"},
     };
     for (size_t i = 0; i < std::size(rows); i++) {
         SCOPED_TRACE(i);
@@ -63,6 +79,7 @@ TEST_F(batch_pilot, refused_settings)
     EXPECT_EQ(pilot_option("hold-alt", "off"), nullptr);
     EXPECT_EQ(pilot_option("gear", "up"), nullptr);
     EXPECT_EQ(pilot_option("fail", "tail-rotor"), nullptr);
+    EXPECT_EQ(pilot_option("prop4", "feather"), nullptr);
 }
 
 TEST_F(batch_pilot, script_errors_name_their_line)
@@ -97,6 +114,7 @@ TEST_F(batch_pilot, settings_apply_from_their_time)
 {
     pln.retractEQ = 1;
     set.gear_handle = 1;
+    flap_table(50);
     ASSERT_EQ(pilot_option("throttle", "0.3"), nullptr);
     std::string path = script("0 throttle=1 brakes=0 # full power, brakes off\n"
                               "2.5 flaps=0.7 mixture=0.8\n"
@@ -123,6 +141,87 @@ TEST_F(batch_pilot, settings_apply_from_their_time)
     EXPECT_EQ(flt.throrequest[2], 0.6f);
 }
 
+// Flaps are a share of the aircraft's own full travel: where its flap table stops growing.
+TEST_F(batch_pilot, flaps_are_a_share_of_the_full_travel)
+{
+    std::string path = script("0 flaps=1\n1 flaps=0.5\n2 flaps=0\n");
+    struct {
+        int full, at_1, at_half;
+    } cases[] = {{30, 30, 15}, {50, 50, 25}, {40, 40, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.full);
+        flap_table(c.full);
+        pilot_reset();
+        ASSERT_EQ(pilot_script(path.c_str()), nullptr);
+        pilot_seat();
+        pilot_fly(0.0);
+        EXPECT_EQ(flt.flaprequest, c.at_1);
+        pilot_fly(1.0);
+        EXPECT_EQ(flt.flaprequest, c.at_half);
+        pilot_fly(2.0);
+        EXPECT_EQ(flt.flaprequest, 0);
+    }
+}
+
+// Throttles, mixtures and propeller levers one engine at a time or all together; the propeller
+// levers act only where the panel has them (variable-pitch propellers on piston and turboprop
+// engines), from the green arc's low rpm up, and a feathered propeller's governor wants no rpm.
+TEST_F(batch_pilot, engine_levers_one_by_one)
+{
+    pln.numen = 2;
+    pln.entype = 1;
+    pln.varpitchEQ = 1;
+    pln.omegamingreen = 1800.0f * con.rpmtorsc;
+    pln.omegamax = 2600.0f * con.rpmtorsc;
+    std::string path = script("0 throttle=0.5 throttle2=0.9 mixture=1 mixture2=0 prop=1 prop1=0\n"
+                              "5 prop2=feather throttle1=1\n");
+    ASSERT_EQ(pilot_script(path.c_str()), nullptr);
+    pilot_seat();
+    pilot_fly(0.0);
+    EXPECT_EQ(flt.throrequest[0], 0.5f);
+    EXPECT_EQ(flt.throrequest[1], 0.9f);
+    EXPECT_EQ(flt.mixt[0], 1.0f);
+    EXPECT_EQ(flt.mixt[1], 0.0f);
+    EXPECT_FLOAT_EQ(flt.prop[0], pln.omegamingreen);
+    EXPECT_FLOAT_EQ(flt.prop[1], pln.omegamax);
+    pilot_fly(5.0);
+    EXPECT_EQ(flt.throrequest[0], 1.0f);
+    EXPECT_EQ(flt.throrequest[1], 0.9f);
+    EXPECT_EQ(flt.prop[1], 0.0f);
+    EXPECT_FLOAT_EQ(flt.prop[0], pln.omegamingreen);
+
+    // A jet has no propeller levers.
+    pln.entype = 3;
+    flt.prop[0] = flt.prop[1] = 100.0f;
+    pilot_reset();
+    ASSERT_EQ(pilot_option("prop", "feather"), nullptr);
+    pilot_seat();
+    pilot_fly(0.0);
+    EXPECT_EQ(flt.prop[0], 100.0f);
+    EXPECT_EQ(flt.prop[1], 100.0f);
+}
+
+// An air start knows its airspeed only after the flight model's first pass: an airspeed hold
+// set at time 0 takes over after it, from the attitude it finds, instead of pulling up toward
+// the pitch that the missing speed asked for.
+TEST_F(batch_pilot, a_hold_set_at_time_0_takes_over_after_the_first_pass)
+{
+    ASSERT_EQ(pilot_option("hold-ias", "90"), nullptr);
+    pilot_seat();
+    flt.onsurface = 0;
+    flt.vind = 0.0f;  // not yet computed
+    flt.the180 = 0.0f;
+    flt.Q = 0.0f;
+    pilot_fly(0.0);
+    EXPECT_EQ(set.MK_ptch, 0.0f);
+    flt.vind = 89.0f;  // the first pass: a little slow
+    for (int f = 1; f < 20; f++) {
+        pilot_fly(0.05 * f);
+        EXPECT_LE(set.MK_ptch, 0.0f) << f;  // never a pull: the nose goes down, if at all
+        EXPECT_GT(set.MK_ptch, -0.2f) << f;
+    }
+}
+
 TEST_F(batch_pilot, fixed_stick_requests_reach_the_control_laws)
 {
     ASSERT_EQ(pilot_option("elevator", "0.3"), nullptr);
@@ -143,6 +242,7 @@ TEST_F(batch_pilot, hold_loops_move_the_stick_the_right_way)
     pilot_seat();
     flt.psi = 60.0f;  // right of the heading wanted: steer and bank right
     flt.onsurface = 1;
+    pilot_fly(0.0);  // the holds take over after the flight model's first pass
     pilot_fly(0.0);
     EXPECT_GT(set.MK_roll, 0.0f);
     flt.onsurface = 0;
@@ -164,6 +264,7 @@ TEST_F(batch_pilot, hold_loops_move_the_stick_the_right_way)
     flt.vind = 90.0f;
     flt.phi180 = 10.0f;  // banked right without a heading to hold: level the wings
     pilot_fly(0.0);
+    pilot_fly(0.05);
     EXPECT_GT(set.MK_ptch, 0.0f);
     EXPECT_LT(set.MK_roll, 0.0f);
 }
