@@ -11,6 +11,7 @@
 #include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "atc/voice.h"
+#include "charts/charts.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
@@ -113,6 +114,7 @@ static void reset_modules()
     reset_radios();
     reset_radio_stack();
     reset_location_windows();
+    reset_charts();
     reset_settings_windows();
     cleargraph();
     reset_atc();

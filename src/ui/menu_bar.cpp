@@ -100,12 +100,6 @@ static const menu_def fixed_menus[] = {
 };
 #undef MENU_DEF
 
-// Commands whose windows or files this build does not provide yet; they are shown greyed so
-// that choosing them cannot suggest that something happened.
-static const int unbuilt_commands[] = {
-    311, 312, 503, 504, 505,                     // charts
-};
-
 void set_up_menus()
 {
     for (const menu_def& d : fixed_menus) {
@@ -118,7 +112,6 @@ void set_up_menus()
                 MACIBM_append_menu(d.menu, r.id, r.mnemonic, r.label);
         }
     }
-    for (int id : unbuilt_commands) MACIBM_gray_menu(id / 100, id, 1);
 }
 
 void tack_on_runway_items(int menu, int base, int a)

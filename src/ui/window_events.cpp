@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "aircraft/aircraft_state.h"
+#include "charts/charts.h"
 #include "atc/atc.h"
 #include "atc/atc_state.h"
 #include "core/helpers.h"
@@ -385,6 +386,7 @@ void handlewindowclick(int window)
     switch (window) {
     case 1: id_click(); break;
     case 2: namclick(); break;
+    case 3: plt_nrt_click(0, CHART_AREA); break;
     case 4: wrlclick(); break;
     case 5: latclick(0); break;
     case 7: gidclick(); break;
@@ -404,6 +406,7 @@ void handlewindowclick(int window)
     case 21: sndclick(); break;
     case 22: wrnclick(); break;
     case 23: grfclick(); break;
+    case 26: plt_nrt_click(0, CHART_PLATE); break;
     case 27: plnclick(); break;
     default: break;
     }
@@ -431,6 +434,7 @@ void updatewin(int window)
     case 0: panplot(); break;
     case 1: id_plot(); break;
     case 2: namplot(); break;
+    case 3: plt_nrt_plot(CHART_AREA, 0); break;
     case 4: wrlplot(); break;
     case 5: latplot(); break;
     case 6: whrplot(); break;
@@ -452,6 +456,7 @@ void updatewin(int window)
     case 22: wrnplot(); break;
     case 23: grfplot(); break;
     case 25: isoplot(); break;
+    case 26: plt_nrt_plot(CHART_PLATE, 0); break;
     case 27: plnplot(); break;
     default: break;
     }

@@ -701,6 +701,98 @@ void warnings()
     finish(141);
 }
 
+// Charts ----------------------------------------------------------------------------------------
+
+// A raised button (x1, y1)..(x2, y2) inclusive with one or two centred lines of small letters.
+void strip_button(int x1, int y1, int x2, int y2, const char* l1, const char* l2)
+{
+    box(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    bevel(x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1);
+    int lines = l2 ? 2 : 1, top = (y1 + y2 + 1) / 2 - (lines * 9 - 2) / 2;
+    for (int k = 0; k < lines; k++) {
+        const char* l = k ? l2 : l1;
+        text(TITLE, (x1 + x2 + 1) / 2 - 3 * static_cast<int>(std::strlen(l)), top + 9 * k, l, FONT_OWN);
+    }
+}
+
+// A raised square (x1, y1)..(x2, y2) with an arrow pointing 0 up, 1 down, 2 left, 3 right.
+void arrow_button(int x1, int y1, int x2, int y2, int dir)
+{
+    box(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    bevel(x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1);
+    int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    for (int k = 0; k < 5; k++)
+        for (int d = -k; d <= k; d++) {
+            int a = k - 2;  // from the tip outward
+            if (dir == 0) put(ACCENT, cx + d, cy + a);
+            if (dir == 1) put(ACCENT, cx + d, cy - a);
+            if (dir == 2) put(ACCENT, cx + a, cy + d);
+            if (dir == 3) put(ACCENT, cx - a, cy + d);
+        }
+}
+
+// The control strip of a chart, 71 pixels wide with its left edge at x0: the custom start
+// fields, zoom, pan and centring buttons; the area chart adds the receiver selector of its
+// profile, the airport chart the buttons that shift its profile.
+void chart_controls(int x0, int airport)
+{
+    text(TITLE, x0 + 6, 5, "CUSTOM", FONT_OWN);
+    text(TITLE, x0 + 6, 14, "START", FONT_OWN);
+    text(LABEL, x0 + 6, 29, "HDG DEG", FONT_OWN);
+    number_field(x0 + 20, 41, 3, 0);
+    text(LABEL, x0 + 6, 91, "ALT FT", FONT_OWN);
+    number_field(x0 + 5, 103, 6, 0);
+    text(LABEL, x0 + 6, 153, "SPD KT", FONT_OWN);
+    number_field(x0 + 10, 165, 5, 0);
+    text(NOTE, x0 + 4, 212, "CLICK THE", FONT_OWN);
+    text(NOTE, x0 + 4, 221, "CHART TO", FONT_OWN);
+    text(NOTE, x0 + 4, 230, "FLY THERE", FONT_OWN);
+    strip_button(x0 + 2, 263, x0 + 68, 280, "ZOOM IN", nullptr);
+    strip_button(x0 + 2, 281, x0 + 68, 299, "ZOOM OUT", nullptr);
+    arrow_button(x0 + 27, 310, x0 + 47, 330, 0);
+    arrow_button(x0 + 27, 346, x0 + 47, 366, 1);
+    arrow_button(x0 + 9, 328, x0 + 29, 348, 2);
+    arrow_button(x0 + 45, 328, x0 + 65, 348, 3);
+    strip_button(x0 + 2, 370, x0 + 68, 415, "CENTRE", "ON PLANE");
+    text(LABEL, x0 + 6, 430, "PROFILE", FONT_OWN);
+    if (airport) {
+        text(LABEL, x0 + 6, 439, "SHIFT", FONT_OWN);
+        arrow_button(x0 + 1, 460, x0 + 34, 480, 2);
+        arrow_button(x0 + 36, 460, x0 + 70, 480, 3);
+    } else {
+        text(LABEL, x0 + 6, 439, "GLIDE", FONT_OWN);
+        text(LABEL, x0 + 6, 448, "SLOPE", FONT_OWN);
+        selector(x0 + 17, 475, 11, 40);
+    }
+}
+
+void area_chart_strip()
+{
+    begin(71, 494);
+    chart_controls(0, 0);
+    finish(131);
+}
+
+void airport_chart()
+{
+    begin(432, 494);
+    constexpr int PAPER = 31;
+    box(PAPER, 7, 7, 348, 304);
+    bevel(6, 6, 350, 306, 0);
+    box(PAPER, 7, 312, 233, 83);
+    bevel(6, 311, 235, 85, 0);
+    text(LABEL, 250, 314, "ELEV", FONT_OWN);
+    text(LABEL, 316, 314, "FT", FONT_OWN);
+    box(PAPER, 246, 328, 103, 95);
+    bevel(245, 327, 105, 97, 0);
+    title(10, 402, "AIRPORT CHART");
+    para(NOTE, 10, 422, 340,
+         "The field within 14 nm, its navaids and the profile of the approach to its longest runway. "
+         "Click on the chart to start the flight there.");
+    chart_controls(361, 1);
+    finish(203);
+}
+
 }  // namespace
 
 int draw_window_art(const char* folder)
@@ -730,6 +822,8 @@ int draw_window_art(const char* folder)
     reliability_equipment();
     sound();
     warnings();
+    area_chart_strip();
+    airport_chart();
     return !failed;
 }
 
