@@ -156,9 +156,7 @@ void rebuild_region_menus(int old_apt_max, int old_vor_max, int old_ndb_max)
             MACIBM_create_submenu(parents[p], sub, k + 1, label);
             tack_on_runway_items(sub, sub * 100, a);
         }
-        // Airport charts are not drawn by this build yet.
         MACIBM_append_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + k, -1, label);
-        MACIBM_gray_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + k, 1);
     }
     MACIBM_append_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + 1 + env.apt_list_max, -1, "-");
     MACIBM_append_menu(MENU_OUTPUT, OUTPUT_AIRPORT_BASE + 2 + env.apt_list_max, -1, "Reset Flight Path");

@@ -73,14 +73,10 @@ TEST_F(menu_bar, mnemonics_separators_and_columns)
     }
 }
 
-TEST_F(menu_bar, commands_without_their_windows_are_greyed)
+TEST_F(menu_bar, every_command_with_a_window_is_offered)
 {
-    for (int id : {311, 312, 503}) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(find(id / 100, id).grayed, 1);
-    }
-    for (int id : {201, 203, 204, 206, 309, 310, 313, 314, 318, 322, 323, 325, 401, 403, 406, 411, 416, 418, 420, 422, 501,
-                   506, 507, 508, 601, 631, 701, 703, 705, 711, 801}) {
+    for (int id : {201, 203, 204, 206, 309, 310, 311, 312, 313, 314, 318, 322, 323, 325, 401, 403, 406, 411, 416,
+                   418, 420, 422, 501, 503, 504, 505, 506, 507, 508, 601, 631, 701, 703, 705, 711, 801}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(find(id / 100, id).grayed, 0);
     }

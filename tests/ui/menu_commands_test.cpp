@@ -269,6 +269,7 @@ TEST_F(menu_commands, every_command_first_closes_the_open_windows)
 
 TEST_F(menu_commands, airport_chart_titles_its_window)
 {
+    EXPECT_EQ(find(MENU_OUTPUT, 511).grayed, 0);
     handlemenu(511);
     EXPECT_EQ(mnw.up[26], 1);
     EXPECT_EQ(msc.map_type, 999);

@@ -201,11 +201,11 @@ TEST_F(window_events, shift_1_disconnects_the_autopilot)
     }
 }
 
-TEST_F(window_events, keys_of_greyed_commands_open_nothing)
+TEST_F(window_events, the_d_key_opens_the_low_enroute_chart)
 {
-    key('d', 0);  // the low enroute chart
-    EXPECT_EQ(mnw.up[3], 0);
-    EXPECT_EQ(winsup(), 0);
+    key('d', 0);
+    EXPECT_EQ(mnw.up[3], 1);
+    EXPECT_EQ(msc.map_type, 503);
 }
 
 TEST_F(window_events, a_crash_starts_the_next_flight_on_the_runway_once_the_step_is_over)

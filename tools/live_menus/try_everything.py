@@ -101,6 +101,18 @@ def windows_up(s):
     return [w for w in range(1, 28) if s[f'mnw.up[{w}]']]
 
 
+def opens_window(k, i, label, w):
+    """A command that opens window w: it is up after Return, pictured, then closed."""
+    walk_to(k, i)
+    key('Return', pause=1.5)
+    shot(f'cmd_{label.split()[0]}_window')
+    s = sim.read()
+    say('PASS' if w in windows_up(s) else 'FAIL', f'{label}: window {w} opens', f'up {windows_up(s)}')
+    if w in windows_up(s):
+        close_window(s, w)
+        time.sleep(0.6)
+
+
 # Menus ------------------------------------------------------------------------------------------
 
 BAR = ['File', 'Location', 'Settings', 'Output', 'View', 'Special', 'About']
@@ -231,7 +243,7 @@ def try_commands():
     command(1, 4, 'Over NDB > first NDB', lambda b, a: (moved(b, a), f"z {a['z']:.0f} m"), sub=(0,))
     for i, label in enumerate(ITEMS['Location']):
         if label[:3] in ('311', '312'):
-            greyed(1, i, label)
+            opens_window(1, i, label, 3)
     for j, label in enumerate(['1402 Thermal', '1403 Burke Lakefront', '1404 Merrill C Meigs', '1401 San Bernardino']):
         command(1, 11, f'Favorites > {label}', lambda b, a: (moved(b, a) and a['typestart'] == 900, ''),
                 sub=(j + 1 if j < 3 else 0,), wait=3.0)
@@ -244,11 +256,12 @@ def try_commands():
 
     s = sim.read()
     n_apts = s['env.apt_list_max'] + 1
-    for i, label in enumerate(['501 Graphic Flight Record', '503 Low Enroute', '504 Local Virtual-World',
-                               '505 Weather Radar Map', '506 3-D Flight-Path']):
-        greyed(3, i, label)
+    greyed(3, 0, '501 Graphic Flight Record')
+    for i, label in ((1, '503 Low Enroute'), (2, '504 Local Virtual-World'), (3, '505 Weather Radar Map')):
+        opens_window(3, i, label, 3)
+    greyed(3, 4, '506 3-D Flight-Path')
     if n_apts > 0:
-        greyed(3, 7, '510 first airport chart')
+        opens_window(3, 7, '510 first airport chart', 26)
     command(3, 7 + n_apts, f'{511 + n_apts} Reset Flight Path',
             lambda b, a: (a['pat.cntr_record'] < b['pat.cntr_record'],
                           f"cntr_record {b['pat.cntr_record']} -> {a['pat.cntr_record']} (recording goes on)"))
