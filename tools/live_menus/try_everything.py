@@ -259,7 +259,7 @@ def try_commands():
     greyed(3, 0, '501 Graphic Flight Record')
     for i, label in ((1, '503 Low Enroute'), (2, '504 Local Virtual-World'), (3, '505 Weather Radar Map')):
         opens_window(3, i, label, 3)
-    greyed(3, 4, '506 3-D Flight-Path')
+    opens_window(3, 4, '506 3-D Flight-Path', 24)
     if n_apts > 0:
         opens_window(3, 7, '510 first airport chart', 26)
     command(3, 7 + n_apts, f'{511 + n_apts} Reset Flight Path',
