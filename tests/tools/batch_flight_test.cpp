@@ -215,6 +215,30 @@ TEST_F(batch_flight, an_airspeed_hold_from_an_air_start_does_not_pitch_up)
     EXPECT_NEAR(rows.back().vind, 90.0, 3.0);
 }
 
+// One engine of the twin cut: its propeller feathered, the other engine holds the altitude at a
+// higher speed and with less sideslip than with the cut engine's propeller windmilling.
+TEST_F(batch_flight, twin_flies_faster_on_one_engine_with_the_other_feathered)
+{
+    double ias[2];
+    for (int feather = 0; feather < 2; feather++) {
+        SCOPED_TRACE(feather);
+        std::string controls = write("one_engine.txt", feather ? "0 throttle=1 hold-hdg=67 hold-alt=5000\n"
+                                                                 "10 mixture2=0 prop2=feather\n"
+                                                               : "0 throttle=1 hold-hdg=67 hold-alt=5000\n"
+                                                                 "10 mixture2=0\n");
+        std::string trace = std::string(dir) + "one_engine.csv";
+        ASSERT_EQ(run("--aircraft 'Birch 90 Twin.acf' --start air --alt 5000 --speed 110 --clouds clear --seconds 60 "
+                      "--controls '" + controls + "' --trace '" + trace + "'"),
+                  0)
+            << read("err.txt");
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_GT(rows.size(), 1000u);
+        EXPECT_NEAR(rows.back().h_ft, 5000.0, 50.0);
+        ias[feather] = rows.back().vind;
+    }
+    EXPECT_GT(ias[1], ias[0] + 20.0);
+}
+
 TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
 {
     std::string controls = write("otto.txt",
