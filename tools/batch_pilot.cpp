@@ -109,6 +109,7 @@ constexpr float SPEED_SUM_MAX = 300.0f;
 constexpr float CLIMB_P = 0.015f;     // deg per ft/min
 constexpr float CLIMB_I = 0.003f;     // deg per ft/min s
 constexpr float CLIMB_SUM_MAX = 15000.0f;
+constexpr float CLIMB_GAIN_TAS = 100.0f;  // kt true, above which the climb gains fall with the speed
 constexpr float CLIMB_MAX = 700.0f;   // ft/min toward the altitude
 constexpr float CLIMB_PER_FT = 4.0f;  // ft/min per ft of altitude error
 constexpr float FACTORY_NULL_ZONE = 0.01f;
@@ -282,12 +283,20 @@ float pitch_for_speed(float dt, int airborne)
     return fltlim(SPEED_BASE + SPEED_P * e + SPEED_I * speed_sum, airborne ? -10.0f : 0.0f, 15.0f);
 }
 
+// Share of the climb loop's gains at the present true airspeed: a degree of pitch gives a
+// vertical speed in proportion to the true airspeed, so above the trainer's speeds the loop
+// asks for as much flight-path angle instead (at full gains a jet at FL300 porpoised).
+float climb_gain()
+{
+    return fltlim(CLIMB_GAIN_TAS / (flt.av * con.msctokts), 0.0f, 1.0f);
+}
+
 // Pitch attitude that holds the altitude or the vertical speed.
 float pitch_for_climb(float dt, int airborne)
 {
     float e = climb_error();
     if (airborne) climb_sum = fltlim(climb_sum + e * dt, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
-    return fltlim(CLIMB_P * e + CLIMB_I * climb_sum, -10.0f, 15.0f);
+    return fltlim(climb_gain() * (CLIMB_P * e + CLIMB_I * climb_sum), -10.0f, 15.0f);
 }
 
 // A hold taking over the elevator starts from the present attitude, without a jump; a
@@ -300,7 +309,7 @@ void engage_hold(int kind)
         collective_base = flt.proppitch[0];
         climb_sum = 0.0f;
     } else if (kind != P_HOLD_PITCH)
-        climb_sum = fltlim((flt.the180 - CLIMB_P * climb_error()) / CLIMB_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
+        climb_sum = fltlim((flt.the180 / climb_gain() - CLIMB_P * climb_error()) / CLIMB_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
 }
 
 // A helicopter's collective: the blade pitch that holds the altitude or the vertical speed.

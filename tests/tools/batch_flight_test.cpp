@@ -239,6 +239,24 @@ TEST_F(batch_flight, twin_flies_faster_on_one_engine_with_the_other_feathered)
     EXPECT_GT(ias[1], ias[0] + 20.0);
 }
 
+// The altitude hold of the jet at FL300, where a degree of pitch gives three times the trainer's
+// vertical speed: level and steady, where it porpoised between -7 and +8 degrees of pitch.
+TEST_F(batch_flight, jet_holds_fl300_without_porpoising)
+{
+    std::string controls = write("fl300.txt", "0 throttle=1 hold-alt=30000 hold-hdg=67\n");
+    std::string trace = std::string(dir) + "fl300.csv";
+    ASSERT_EQ(run("--aircraft 'Cedar 525 Jet.acf' --start air --alt 30000 --speed 250 --clouds clear --seconds 120 "
+                  "--controls '" + controls + "' --trace '" + trace + "'"),
+              0)
+        << read("err.txt");
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 2000u);
+    for (const trace_row& r : rows) {
+        ASSERT_NEAR(r.pitch, 0.0, 3.0) << r.t;
+        ASSERT_NEAR(r.h_ft, 30000.0, 50.0) << r.t;
+    }
+}
+
 TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
 {
     std::string controls = write("otto.txt",
