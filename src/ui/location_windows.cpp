@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "aircraft/aircraft_state.h"
+#include "charts/charts.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "output/output_state.h"
@@ -233,48 +234,12 @@ static float map_y(float lat) { return (80.0f - lat) * 400.0f / 140.0f; }
 static float map_lon(int x) { return static_cast<float>(x) * 360.0f / 800.0f - 180.0f; }
 static float map_lat(int y) { return 80.0f - static_cast<float>(y) * 140.0f / 400.0f; }
 
-// The aircraft seen from above at (x, y) heading hdg degrees: fuselage, wings and tail, or for a
-// helicopter a crossed rotor in place of the wings.
-static void plane_symbol(int col, int x, int y, int hdg)
-{
-    float s = std::sin(static_cast<float>(hdg) * con.degtorad), c = std::cos(static_cast<float>(hdg) * con.degtorad);
-    auto at = [&](float fwd, float right, int& px, int& py) {
-        px = x + static_cast<int>(std::lround(fwd * s + right * c));
-        py = y + static_cast<int>(std::lround(-fwd * c + right * s));
-    };
-    auto bar = [&](float f1, float r1, float f2, float r2) {
-        int x1, y1, x2, y2;
-        at(f1, r1, x1, y1);
-        at(f2, r2, x2, y2);
-        MACIBM_line(col, x1, y1, x2, y2, 0);
-    };
-    bar(7, 0, -7, 0);
-    bar(-6, -3, -6, 3);
-    if (pln.is_heli) {
-        bar(5, -5, -5, 5);
-        bar(5, 5, -5, -5);
-    } else {
-        bar(1, -8, 1, 8);
-        bar(0, -8, 0, 8);
-    }
-}
-
-// Draws the symbol six times in red and yellow with a pause after each, ending in yellow.
-static void flashplane(int x, int y, int hdg)
-{
-    for (int k = 0; k < 6; k++) {
-        plane_symbol(k % 2 ? COL_YELLOW : COL_RED, x, y, hdg);
-        MACIBM_present();
-        delay(0.15f);
-    }
-}
-
 void wrlplot()
 {
     set_palette_for_conditions(1);
     push_palette();
     MACIBM_bitmap(0, 0, BMP_WORLD);
-    flashplane(static_cast<int>(map_x(flt.lon)), static_cast<int>(map_y(flt.lat)), static_cast<int>(flt.psi));
+    flashplane(static_cast<int>(map_x(flt.lon)), static_cast<int>(map_y(flt.lat)), flt.psi, 1);
 }
 
 void wrlclick()
@@ -283,7 +248,7 @@ void wrlclick()
     float lat = map_lat(msc.my), lon = map_lon(msc.mx);
     env.lat_sou = round(lat - 1.0f);
     env.lon_wes = round(lon - 1.5f);
-    flashplane(msc.mx, msc.my, 0);
+    flashplane(msc.mx, msc.my, 0.0f, 1);
     MACIBM_killwind(WIN_WORLD);  // restores the palette
     start_near_region_centre();
 }
@@ -372,21 +337,6 @@ static int on_picture(int x, int y)
     return x > ISO_LEFT && x < ISO_LEFT + ISO_W - 2 && y > ISO_TOP && y < ISO_TOP + ISO_H - 2;
 }
 
-// One step of the flight path: a 2-pixel line in alternating red and yellow from the previous
-// drawn point, when this point and the one recorded before it both hold positions.
-static void plot_path(int k, int x, int y, int ox, int oy, int has_previous, int px, int py)
-{
-    static int colour_flip;
-    colour_flip = !colour_flip;
-    int prior = (k + PATH_POINTS - 1) % PATH_POINTS;
-    if (!has_previous || !pat.inited[k] || !pat.inited[prior]) return;
-    int col = colour_flip ? COL_RED : COL_YELLOW;
-    int steep = std::abs(y - oy) > std::abs(x - ox);
-    MACIBM_line(col, ox + px, oy + py, x + px, y + py, 0);
-    MACIBM_line(col, ox + px + (steep ? 1 : 0), oy + py + (steep ? 0 : 1), x + px + (steep ? 1 : 0),
-                y + py + (steep ? 0 : 1), 0);
-}
-
 void isoplot()
 {
     MACIBM_bitmap(0, 0, BMP_ISOMETRIC);
@@ -422,15 +372,13 @@ void isoplot()
                     if (on_picture(lx, ly)) MACIBM_hspoint(l == 1 ? 54 : 53, lx + px, ly + py);
                 }
             }
-    int ox = 0, oy = 0, has_previous = 0;
+    int first = 1;
     for (int k = 0; k < PATH_POINTS; k++) {
         int x, y;
         isomize(pat.xyztpp[k][0], pat.xyztpp[k][1], pat.xyztpp[k][2], x, y);
         if (!on_picture(x, y)) continue;
-        plot_path(k, x, y, ox, oy, has_previous, px, py);
-        ox = x;
-        oy = y;
-        has_previous = 1;
+        plot_path(first, x + px, y + py, k);
+        first = 0;
     }
     MACIBM_finishsurf3();
 }
