@@ -97,6 +97,20 @@ TEST_F(charts, area_chart_projects_corners_airports_and_navaids)
     EXPECT_EQ(pixelyfinder(north(), CHART_AREA), H() - 80 - 414);
 }
 
+TEST_F(charts, each_style_draws_its_separators_in_its_colour)
+{
+    struct style {
+        int map, line;
+    };
+    for (const style& st : {style{503, 11}, style{504, 11}, style{505, 31}}) {
+        SCOPED_TRACE(st.map);
+        open_area(st.map);
+        EXPECT_EQ(pixel(WIN_AREA_CHART, 5, H() - 79), st.line);
+        EXPECT_EQ(pixel(WIN_AREA_CHART, 5, H() - 3), st.line);
+        MACIBM_killwind(WIN_AREA_CHART);
+    }
+}
+
 TEST_F(charts, zoom_stops_at_its_limits_and_keeps_the_centre)
 {
     open_area(503);
