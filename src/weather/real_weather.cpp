@@ -270,8 +270,9 @@ void real_weather_step()
         wxr_topsMSL = atm.topsMSL;
         wxr_rain_tstm = atm.rain_tstm;
     }
-    int lat = static_cast<int>(std::floor(fltlim(static_cast<float>(flt.lat), -90.0f, 90.0f)));
-    int lon = static_cast<int>(std::floor(fltlim(static_cast<float>(flt.lon), -180.0f, 180.0f)));
+    // flt_to_int: a position that is not a number (a runaway flight, ended this step) reads 0.
+    int lat = flt_to_int(std::floor(fltlim(static_cast<float>(flt.lat), -90.0f, 90.0f)));
+    int lon = flt_to_int(std::floor(fltlim(static_cast<float>(flt.lon), -180.0f, 180.0f)));
     if (calls == 0 || lat != last_lat || lon != last_lon) {
         last_lat = lat;
         last_lon = lon;
