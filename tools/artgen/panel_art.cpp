@@ -18,14 +18,7 @@
 #include "render/render_state.h"
 
 namespace sylvair {
-namespace {
-
-// Colours of the panel pictures (program colours 11..55).
-constexpr int INK = 11, GREEN = 12, GREEN_DIM = 14, YELLOW = 17, RED = 18, RED_DARK = 21;
-constexpr int GREY0 = 22, GREY1 = 23, GREY2 = 24, GREY3 = 25, GREY4 = 26, GREY5 = 27, GREY6 = 29;
-constexpr int GREY7 = 30, GREY8 = 31, GREY9 = 32, WHITE = 33, OFF_DARK = 34, AMBER = 48;
-constexpr int PANEL = GREY2;       // panel paint
-constexpr int LABEL = GREY9;       // placard lettering
+namespace art {
 
 const char* out_folder;
 int pic_w, pic_h;
@@ -62,7 +55,7 @@ void rect(int col, int x, int y, int w, int h)
 // A raised (light top-left) or sunken (dark top-left) frame of a w x h box.
 void bevel(int x, int y, int w, int h, int raised)
 {
-    int tl = raised ? GREY6 : GREY0, br = raised ? GREY0 : GREY6;
+    int tl = raised ? 29 : 22, br = raised ? 22 : 29;  // light and dark grey
     for (int c = x; c < x + w; c++) {
         put(tl, c, y);
         put(br, c, y + h - 1);
@@ -72,6 +65,20 @@ void bevel(int x, int y, int w, int h, int raised)
         put(br, x + w - 1, r);
     }
 }
+
+}  // namespace art
+
+namespace {
+
+using namespace art;
+
+// Colours of the panel pictures (program colours 11..55).
+constexpr int INK = 11, GREEN = 12, GREEN_DIM = 14, YELLOW = 17, RED = 18, RED_DARK = 21;
+constexpr int GREY0 = 22, GREY1 = 23, GREY2 = 24, GREY3 = 25, GREY4 = 26, GREY5 = 27, GREY6 = 29;
+constexpr int GREY7 = 30, GREY8 = 31, GREY9 = 32, WHITE = 33, OFF_DARK = 34, AMBER = 48;
+constexpr int PANEL = GREY2;       // panel paint
+constexpr int LABEL = GREY9;       // placard lettering
+
 
 // A sunken black window with a bevelled rim.
 void well(int x, int y, int w, int h)

@@ -26,56 +26,21 @@ constexpr int INK = 11, GREY0 = 22, GREY1 = 23, PANEL = 25, GREY_EDGE = 27, ARRO
 constexpr int LABEL = 32, TITLE = 55, NOTE = 31, LETTERS_BACK = 45, ACCENT = 48;
 constexpr int SEA = 65, LAND = 96, ICE = 31, GRID = 69;
 
-const char* out_folder;
-int pic_w, pic_h;
-int failed;
+using namespace art;
 
-void begin(int w, int h)
-{
-    pic_w = w;
-    pic_h = h;
-    MACIBM_initgworld(3, w, h);
-    MACIBM_settogworld(3, w, h, PANEL, 1);
-}
+void begin(int w, int h) { art::begin(w, h, PANEL); }
 
-void put(int col, int x, int y)
-{
-    if (x >= 0 && y >= 0 && x < pic_w && y < pic_h) pix[y * row + x] = static_cast<unsigned char>(col);
-}
-
-void box(int col, int x, int y, int w, int h)
-{
-    for (int r = y; r < y + h; r++)
-        for (int c = x; c < x + w; c++) put(col, c, r);
-}
-
-// A raised (light top-left) or sunken (dark top-left) edge around a w x h box.
-void bevel(int x, int y, int w, int h, int raised)
-{
-    int tl = raised ? GREY_LIGHT : GREY0, br = raised ? GREY0 : GREY_LIGHT;
-    for (int c = x; c < x + w; c++) {
-        put(tl, c, y);
-        put(br, c, y + h - 1);
-    }
-    for (int r = y; r < y + h; r++) {
-        put(tl, x, r);
-        put(br, x + w - 1, r);
-    }
-}
-
+// Every window picture has a raised rim.
 void finish(int id)
 {
     bevel(0, 0, pic_w, pic_h, 1);
-    char path[600];
-    std::snprintf(path, sizeof path, "%s/%d.bmp", out_folder, id);
-    if (!write_bmp(path, pic_w, pic_h)) failed = 1;
-    MACIBM_disposegworld(3);
+    art::finish(id);
 }
 
 // A black well with a sunken rim one pixel outside the box.
 void well(int x, int y, int w, int h)
 {
-    box(INK, x, y, w, h);
+    rect(INK, x, y, w, h);
     bevel(x - 1, y - 1, w + 2, h + 2, 0);
 }
 
@@ -144,8 +109,8 @@ void number_field(int x, int y, int n, int is_signed)
 void selector(int x, int y, int a, int w)
 {
     well(x, y - 11, w, 15);
-    box(PANEL, x + a, y - 20, 15, 9);
-    box(PANEL, x + a, y + 4, 15, 10);
+    rect(PANEL, x + a, y - 20, 15, 9);
+    rect(PANEL, x + a, y + 4, 15, 10);
     triangle(ACCENT, x + a + 7, y - 18, 1);
     triangle(ACCENT, x + a + 7, y + 6, 0);
 }
@@ -166,7 +131,7 @@ void readout(int x, int y, int n)
 // A raised button with a centred label.
 void button(int x1, int y1, int x2, int y2, const char* label)
 {
-    box(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    rect(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     bevel(x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1);
     int w = text_width(label, FONT_SYSTEM);
     text(TITLE, (x1 + x2 - w) / 2, (y1 + y2) / 2 - 7, label, FONT_SYSTEM);
@@ -186,7 +151,7 @@ void label(int x, int y, const char* s) { text(LABEL, x, y, s, FONT_VARIABLE); }
 void airport_id()
 {
     begin(176, 440);
-    box(LETTERS_BACK, 92, 15, 70, 411);
+    rect(LETTERS_BACK, 92, 15, 70, 411);
     for (int p = 0; p < 4; p++) {
         char n[2] = {static_cast<char>('1' + p), 0};
         text(NOTE, 93 + 17 * p + 5, 5, n, FONT_OWN);
@@ -194,7 +159,7 @@ void airport_id()
             int x = 93 + 17 * p + 5, y = 16 + 11 * c + 3;
             char ch[2] = {code_to_char(c), 0};
             if (c == 0)
-                box(GREY_EDGE, x, y + 6, 5, 1);  // the blank
+                rect(GREY_EDGE, x, y + 6, 5, 1);  // the blank
             else
                 text(TITLE, x, y, ch, FONT_OWN);
         }
@@ -313,7 +278,7 @@ void world_map()
     set_palette_for_conditions(1);
     push_palette();
     begin(800, 450);
-    box(SEA, 0, 0, 800, 450);
+    rect(SEA, 0, 0, 800, 450);
     for (int lon = -150; lon < 180; lon += 30)
         for (int y = 0; y < 450; y += 2) put(GRID, static_cast<int>(map_x(static_cast<float>(lon))), y);
     for (int lat = -60; lat <= 80; lat += 20)
@@ -706,7 +671,7 @@ void warnings()
 // A raised button (x1, y1)..(x2, y2) inclusive with one or two centred lines of small letters.
 void strip_button(int x1, int y1, int x2, int y2, const char* l1, const char* l2)
 {
-    box(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    rect(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     bevel(x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1);
     int lines = l2 ? 2 : 1, top = (y1 + y2 + 1) / 2 - (lines * 9 - 2) / 2;
     for (int k = 0; k < lines; k++) {
@@ -718,7 +683,7 @@ void strip_button(int x1, int y1, int x2, int y2, const char* l1, const char* l2
 // A raised square (x1, y1)..(x2, y2) with an arrow pointing 0 up, 1 down, 2 left, 3 right.
 void arrow_button(int x1, int y1, int x2, int y2, int dir)
 {
-    box(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    rect(GREY_EDGE, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     bevel(x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1);
     int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     for (int k = 0; k < 5; k++)
@@ -777,13 +742,13 @@ void airport_chart()
 {
     begin(432, 494);
     constexpr int PAPER = 31;
-    box(PAPER, 7, 7, 348, 304);
+    rect(PAPER, 7, 7, 348, 304);
     bevel(6, 6, 350, 306, 0);
-    box(PAPER, 7, 312, 233, 83);
+    rect(PAPER, 7, 312, 233, 83);
     bevel(6, 311, 235, 85, 0);
     text(LABEL, 250, 314, "ELEV", FONT_OWN);
     text(LABEL, 316, 314, "FT", FONT_OWN);
-    box(PAPER, 246, 328, 103, 95);
+    rect(PAPER, 246, 328, 103, 95);
     bevel(245, 327, 105, 97, 0);
     title(10, 402, "AIRPORT CHART");
     para(NOTE, 10, 422, 340,
