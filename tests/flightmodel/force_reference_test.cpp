@@ -71,8 +71,15 @@ protected:
 
     void fly(const flight_state& s, double out[VALUES])
     {
+        // Every state starts from a clean slate, whatever was flown before it in this
+        // process: a new flight keeps engine and element values of the last one, the
+        // stalled wing's flutter follows program time and the periodic systems the frame count.
+        flt = flightstruct{};
+        pln = planestruct{};
         initgen();
         sim_srand(1);
+        msc.elap_time = 0.0f;
+        msc.cntr = 0;
         // Flat ground at sea level, a kilometre a cell, the start in the middle.
         for (int i = 0; i < GRID_I; i++)
             for (int j = 0; j < GRID_J; j++) {
