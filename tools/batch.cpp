@@ -233,9 +233,16 @@ static const char usage[] =
     "  follow-atc=1 holds the heading and altitude the controller assigns and checks in 5 s after\n"
     "  each hand-off. Every controller message is printed as \"ATC T: TEXT\" (T simulated s).\n";
 
+// A wrong command line shows the usage; a file that cannot be read or written only says so.
 [[noreturn]] void fail(const char* what, const char* arg)
 {
     std::fprintf(stderr, "sylvair-batch: %s%s\n%s", what, arg, usage);
+    std::exit(2);
+}
+
+[[noreturn]] void fail_run(const char* what, const char* arg)
+{
+    std::fprintf(stderr, "sylvair-batch: %s%s\n", what, arg);
     std::exit(2);
 }
 
@@ -578,12 +585,12 @@ int main(int argc, char** argv)
     std::FILE* trace = nullptr;
     if (o.trace[0]) {
         trace = std::fopen(o.trace, "w");
-        if (!trace) fail("cannot write the trace file ", o.trace);
+        if (!trace) fail_run("cannot write the trace file ", o.trace);
         std::fputs(trace_header, trace);
     }
     if (o.sound_out[0]) {
         sound_file = std::fopen(o.sound_out, "wb");
-        if (!sound_file) fail("cannot write the sound file ", o.sound_out);
+        if (!sound_file) fail_run("cannot write the sound file ", o.sound_out);
         write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, 0);
     }
 
@@ -591,11 +598,11 @@ int main(int argc, char** argv)
     headless_set_speech(o.sound_out[0] != 0);  // the controller is heard in the written sound
     if (o.weather_file[0]) {
         std::FILE* w = std::fopen(o.weather_file, "r");
-        if (!w) fail("cannot read the weather file ", o.weather_file);
+        if (!w) fail_run("cannot read the weather file ", o.weather_file);
         std::fclose(w);
         set_real_weather_file(o.weather_file);
     }
-    if (!MACIBM_init("Sylvair", 800, 580, 6)) fail("cannot start the platform layer", "");
+    if (!MACIBM_init("Sylvair", 800, 580, 6)) fail_run("cannot start the platform layer", "");
     if (o.aircraft[0]) choose_aircraft(o.aircraft);
     prefs_path[0] = 0;  // the batch flies on the factory settings, never the user's preferences
     simulate_start();
@@ -609,7 +616,7 @@ int main(int argc, char** argv)
     set_drawing(o.render || o.screenshot[0] || o.sound_out[0]);
     set_weather(o);
     if (o.situation[0]) {
-        if (!read_situation(o.situation)) fail("cannot read the situation ", o.situation);
+        if (!read_situation(o.situation)) fail_run("cannot read the situation ", o.situation);
         fly_situation();
         msc.prd = static_cast<float>(o.dt);  // the batch's own period, not the situation's
     } else if (pln.m_empty > 0.0f) {
@@ -641,20 +648,20 @@ int main(int argc, char** argv)
         if (sound_file) write_sound(o.dt);
         print_atc_messages();
     }
-    if (trace && std::fclose(trace) != 0) fail("cannot finish the trace file ", o.trace);
+    if (trace && std::fclose(trace) != 0) fail_run("cannot finish the trace file ", o.trace);
     if (sound_file) {
         std::rewind(sound_file);
         write_wav_header(sound_file, 1, 16, LOOPBACK_RATE, sound_frames * 2);
-        if (std::fclose(sound_file) != 0) fail("cannot finish the sound file ", o.sound_out);
+        if (std::fclose(sound_file) != 0) fail_run("cannot finish the sound file ", o.sound_out);
     }
     if (o.save_situation[0] && !write_situation(o.save_situation))
-        fail("cannot write the situation ", o.save_situation);
+        fail_run("cannot write the situation ", o.save_situation);
     if (o.menu) {
         handlemenu(static_cast<int>(o.menu));
         MACIBM_pump_messages();
         simulate_pass();  // one pass with the window up: the live windows draw
     }
-    if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail("cannot write the screenshot ", o.screenshot);
+    if (o.screenshot[0] && !write_screenshot(o.screenshot)) fail_run("cannot write the screenshot ", o.screenshot);
     if (o.weather_file[0]) print_weather();
 
     std::printf("sylvair-batch: %ld frames of %.3f s, %.1f s simulated, h %.0f ft, ias %.1f kt, vs %.0f fpm, "

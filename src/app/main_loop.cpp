@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 #include "aircraft/aircraft_load.h"
@@ -154,6 +155,9 @@ int WinMain(int previous_instance)
 
 void simulate_start()
 {
+    // A write that meets the file-size limit fails with an error the writers report (the
+    // old preferences or situation file kept) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!gw_inuse[0]) MACIBM_initgworld(0, 800, 568);
     reset_show_init();
     reset_main_loop();
