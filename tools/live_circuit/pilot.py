@@ -2,76 +2,22 @@
 """Flies one left-hand circuit in the running simulator the way a user does: the stick through
 the mouse (mouse flying on), throttle, flaps and brakes through the keys. From lift-off to 700 ft
 the mouse stays centred left-right, as a newcomer holds it, and the largest bank is reported.
-The pilot reads the flight state from the process memory (symbols from nm, field offsets from
-state_offsets) and takes a screenshot of the X display at each phase.
+The pilot answers the first-run boxes, switches mouse flying on, reads the flight state from the
+process memory (symbols from nm, field offsets from state_offsets) once per simulated frame, with
+its gains per simulated second so that a slow frame rate does not upset its loops, and takes a
+screenshot of the X display at each phase.
 
 usage: pilot.py PID WINDOW BINARY OFFSETS_FILE OUTDIR
 """
 import math
 import os
-import struct
-import subprocess
 import sys
-import time
+
+from simlive import Display, Sim, lim, mouse_flying_on, through_first_run, wrap
 
 PID, WINDOW, BINARY, OFFSETS, OUTDIR = sys.argv[1:6]
-WIN_LEFT, WIN_TOP = 112, 106   # screen position of the window's client row 0, below the menu bar
 MOUSE_X0, MOUSE_Y0, MOUSE_FULL = 400, 127, 100  # neutral stick and full deflection, pixels
 PATTERN_FT = 1000.0            # circuit height above the field
-INT_FIELDS = {'flap', 'onsurface', 'mouse_is_joy'}
-
-
-class Sim:
-    def __init__(self):
-        symbols = {}
-        for line in subprocess.run(['nm', '-C', BINARY], capture_output=True, text=True).stdout.splitlines():
-            parts = line.split()
-            if len(parts) == 3 and parts[2].startswith('sylvair::'):
-                symbols[parts[2][9:]] = int(parts[0], 16)
-        base = None
-        for line in open(f'/proc/{PID}/maps'):
-            if line.rstrip().endswith(os.path.basename(BINARY)):
-                base = int(line.split('-')[0], 16)
-                break
-        self.fields = {}
-        for line in open(OFFSETS):
-            record, field, offset = line.split()
-            self.fields[field] = base + symbols[record] + int(offset)
-        self.mem = open(f'/proc/{PID}/mem', 'rb')
-
-    def read(self):
-        s = {}
-        for field, address in self.fields.items():
-            self.mem.seek(address)
-            s[field] = struct.unpack('i' if field in INT_FIELDS else 'f', self.mem.read(4))[0]
-        s['h_ft'] = s['h'] * 3.2808
-        s['agl_ft'] = (s['h'] - s['localh']) * 3.2808 - 4.0  # wheels above the ground
-        s['vs_fpm'] = s['vu'] * 196.85
-        return s
-
-
-def xdo(*args):
-    subprocess.run(['xdotool', *args])
-
-
-def key(k, times=1):
-    xdo('key', '--window', WINDOW, *([k] * times))
-
-
-shots = []
-
-
-def shot(name):
-    subprocess.Popen(['import', '-window', 'root', os.path.join(OUTDIR, name + '.png')])
-    shots.append(name)
-
-
-def lim(v, a, b):
-    return max(a, min(b, v))
-
-
-def wrap(a):
-    return (a + 180.0) % 360.0 - 180.0
 
 
 def stick_pixels(request, null_zone=0.01):
@@ -81,10 +27,13 @@ def stick_pixels(request, null_zone=0.01):
     return MOUSE_FULL * math.copysign(abs(request) ** (2.0 / 3.0) + null_zone, request)
 
 
-sim = Sim()
+sim = Sim(int(PID), BINARY, OFFSETS)
+display = Display(WINDOW, OUTDIR)
+key, shot = display.key, display.shot
+print('first-run boxes answered:', through_first_run(sim, display), flush=True)
+shot('0_on_the_runway', wait=True)
+mouse_flying_on(sim, display)
 s0 = sim.read()
-if not s0['mouse_is_joy']:
-    sys.exit('mouse flying is off: click the centre of the windshield first')
 lat0, lon0, runway = s0['lat'], s0['lon'], s0['psi']
 field_ft = s0['h_ft'] - s0['agl_ft']
 sr, cr = math.sin(math.radians(runway)), math.cos(math.radians(runway))
@@ -149,13 +98,20 @@ throttle_target, last_throttle_key, flaps_set, last_flap_key = 1.0, 0.0, 0, 0.0
 braked, touchdown, taken = False, None, set()
 hands_off_bank = 0.0  # deg, the largest bank of the climb flown with the mouse centred in roll
 key('b')  # parking brake off
-t0 = last = time.monotonic()
+# One pass of the pilot per simulated frame; t, dt and every timer are simulated seconds.
+t0 = last = s0['elap_time']
 last_row = -1
 while True:
-    now = time.monotonic()
-    dt, last = max(0.01, now - last), now
+    s = sim.next_frame(last)
+    if s is None:
+        shot('stood_still', wait=True)
+        sys.exit('the simulation ended or stood still (an alert?) in phase ' + phase)
+    now = s['elap_time']
+    dt, last = lim(now - last, 0.001, 0.5), now
     t = now - t0
-    s = sim.read()
+    if s['onsurface'] and phase not in ('takeoff', 'flare', 'rollout'):
+        shot('struck_the_ground', wait=True)
+        sys.exit(f'struck the ground at {t:.0f} s in phase {phase}')
     along, right = position(s)
     height = s['h_ft'] - field_ft
     bank, elevator, aileron = 0.0, 0.0, None
@@ -254,7 +210,7 @@ while True:
         last_throttle_key = now
     mx = lim(MOUSE_X0 + stick_pixels(aileron), 0, 799)
     my = lim(MOUSE_Y0 + stick_pixels(elevator), 0, 579)
-    xdo('mousemove', str(round(WIN_LEFT + mx)), str(round(WIN_TOP + my)))
+    display.move(mx, my)
     if int(t * 2) != last_row:
         last_row = int(t * 2)
         log.write(f"{t:.1f},{phase},{along:.0f},{right:.0f},{s['h_ft']:.0f},{s['agl_ft']:.0f},{s['vind']:.1f},"
@@ -262,10 +218,8 @@ while True:
                   f"{s['flap']},{s['onsurface']}\n")
         log.flush()
     if t > 900:
-        sys.exit('no landing within 15 minutes')
-    time.sleep(0.02)
-time.sleep(1)
+        sys.exit('no landing within 15 simulated minutes')
 print('touchdown: t %.0f s, %.0f m past the start point, %.1f m right of the centreline, %.0f ft/min, %.1f kt, pitch %.1f'
       % touchdown)
 print('largest bank from lift-off to 700 ft with the mouse centred in roll: %.1f deg' % hands_off_bank)
-print('screenshots:', ' '.join(shots))
+print('screenshots:', ' '.join(display.shots))
