@@ -64,6 +64,25 @@ TEST_F(sample_world, database_holds_the_region_and_the_favorites)
     EXPECT_GE(ils, 20);
 }
 
+// A receiver tuned to a localizer hears the nearest station on that frequency: within 18 nm of
+// its localizer (the service volume of an approach) a pilot must never hear another one, so
+// two localizers sharing a frequency lie more than 36 nm apart (KSBD 06 and KONT 26R, 18 nm
+// apart, swapped under an ILS approach flown from one field to the other).
+TEST_F(sample_world, localizers_sharing_a_frequency_lie_far_apart)
+{
+    for (int n = 0; n <= env.navmax; n++)
+        for (int m = n + 1; m <= env.navmax; m++) {
+            int loc_n = nav_type[n] == NAV_ILS || nav_type[n] == NAV_LOC;
+            int loc_m = nav_type[m] == NAV_ILS || nav_type[m] == NAV_LOC;
+            if (!loc_n || !loc_m || nav_f1[n] != nav_f1[m] || nav_f2[n] != nav_f2[m]) continue;
+            if (std::strcmp(nav_id[n], nav_id[m]) == 0) continue;
+            float north = (nav_lat[n] - nav_lat[m]) * 60.0f;
+            float east = (nav_lon[n] - nav_lon[m]) * 60.0f * std::cos(nav_lat[n] * 0.0174533f);
+            EXPECT_GT(std::hypot(north, east), 36.0f) << nav_id[n] << " and " << nav_id[m] << " on " << nav_f1[n]
+                                                       << "." << nav_f2[n];
+        }
+}
+
 TEST_F(sample_world, quadrants_meet_exactly_at_shared_edges)
 {
     // Heights of the shared edge points of horizontally and vertically neighbouring files.
