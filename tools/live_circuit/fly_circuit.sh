@@ -25,3 +25,5 @@ for _ in $(seq 60); do
 done
 [ -n "$window" ] || { echo "no Sylvair window within a minute" >&2; exit 1; }
 python3 "$here/pilot.py" $pid "$window" "$build/sylvair" "$out/offsets.txt" "$out"
+# The whole circuit in the 3-D flight-path replay, from three camera positions.
+python3 "$here/replay.py" "$window" "$out"

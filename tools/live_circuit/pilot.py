@@ -52,10 +52,12 @@ sums = {'pitch': 0.0, 'bank': 0.0, 'speed': None, 'climb': None, 'path': 0.0}
 
 
 def elevator_for_pitch(want, s, dt):
+    """Gentle gains: the pilot sees each frame late and its mouse move lands a frame or two
+    later still, which at a few frames a second is a good part of the short-period motion."""
     e = want - s['the180']
     if not s['onsurface']:
         sums['pitch'] = lim(sums['pitch'] + e * dt, -50, 50)
-    return lim(0.06 * e + 0.02 * sums['pitch'] - 0.03 * s['Q'], -1, 1)
+    return lim(0.03 * e + 0.01 * sums['pitch'] - 0.012 * s['Q'], -0.6, 0.6)
 
 
 def pitch_for_speed(want, s, dt):
@@ -100,7 +102,7 @@ hands_off_bank = 0.0  # deg, the largest bank of the climb flown with the mouse 
 key('b')  # parking brake off
 # One pass of the pilot per simulated frame; t, dt and every timer are simulated seconds.
 t0 = last = s0['elap_time']
-last_row = -1
+last_row, last_along, last_speed = -1, 0.0, 0.0
 while True:
     s = sim.next_frame(last)
     if s is None:
@@ -109,10 +111,14 @@ while True:
     now = s['elap_time']
     dt, last = lim(now - last, 0.001, 0.5), now
     t = now - t0
+    along, right = position(s)
+    if abs(along - last_along) > 100 or (last_speed > 30 and s['vind'] < 5):
+        shot('flight_restarted', wait=True)
+        sys.exit(f'the flight restarted (a crash?) at {t:.0f} s in phase {phase}')
+    last_along, last_speed = along, s['vind']
     if s['onsurface'] and phase not in ('takeoff', 'flare', 'rollout'):
         shot('struck_the_ground', wait=True)
         sys.exit(f'struck the ground at {t:.0f} s in phase {phase}')
-    along, right = position(s)
     height = s['h_ft'] - field_ft
     bank, elevator, aileron = 0.0, 0.0, None
 
@@ -204,9 +210,9 @@ while True:
             break
     if aileron is None:
         aileron = aileron_for_bank(bank, s, dt)
-    if now - last_throttle_key > 0.1 and abs(throttle_target - s['thro']) > 0.03:
+    if now - last_throttle_key > 0.1 and abs(throttle_target - s['thro'][0]) > 0.03:
         # Each press moves the lever two pixels; three at a time for large changes.
-        key('F2' if throttle_target > s['thro'] else 'F1', 3 if abs(throttle_target - s['thro']) > 0.2 else 1)
+        key('F2' if throttle_target > s['thro'][0] else 'F1', 3 if abs(throttle_target - s['thro'][0]) > 0.2 else 1)
         last_throttle_key = now
     mx = lim(MOUSE_X0 + stick_pixels(aileron), 0, 799)
     my = lim(MOUSE_Y0 + stick_pixels(elevator), 0, 579)
@@ -214,7 +220,7 @@ while True:
     if int(t * 2) != last_row:
         last_row = int(t * 2)
         log.write(f"{t:.1f},{phase},{along:.0f},{right:.0f},{s['h_ft']:.0f},{s['agl_ft']:.0f},{s['vind']:.1f},"
-                  f"{s['vs_fpm']:.0f},{s['the180']:.1f},{s['phi180']:.1f},{s['psi']:.1f},{s['thro']:.2f},"
+                  f"{s['vs_fpm']:.0f},{s['the180']:.1f},{s['phi180']:.1f},{s['psi']:.1f},{s['thro'][0]:.2f},"
                   f"{s['flap']},{s['onsurface']}\n")
         log.flush()
     if t > 900:
