@@ -343,8 +343,9 @@ void helicopter()
     pln.pez = 1.90f;
     pln.entype = 2;
     pln.numen = 1;
-    pln.pmax = 317.0f * con.hptowatt;
-    pln.omegamin = 355.0f * con.rpmtorsc;
+    pln.pmax = 317.0f * con.hptowatt;  // the drive train's limit; the 420 shp engine gives it up to 8,000 ft
+    pln.critalt = 8000.0f * con.fttomtrs;
+    pln.omegamin = 205.0f * con.rpmtorsc;  // the torque law's idle: torque holds near full while the rotor droops
     pln.omegamax = 394.0f * con.rpmtorsc;
     pln.omegamingreen = 382.0f * con.rpmtorsc;
     pln.omegamaxgreen = 394.0f * con.rpmtorsc;
@@ -352,7 +353,8 @@ void helicopter()
     pln.vertcant[0] = 85.0f;  // thrust up, mast tilted 5 degrees forward
     pln.vertcant[1] = 0.0f;
     pln.sidecant[1] = 90.0f;  // tail rotor pushes sideways against the main rotor torque
-    const rotor main_rotor = {0, 2, 0, 394, 0, 0, 15, 5.08f, 0.33f, 0.33f, 6, -10.0f, 0};
+    // The collective's low stop lets the rotor autorotate at about its full rpm at maximum weight.
+    const rotor main_rotor = {0, 2, 0, 394, 0, 3.5f, 15, 5.08f, 0.33f, 0.33f, 6, -10.0f, 0};
     const rotor tail_rotor = {0, 2, 0, 2550, 0, -7, 20, 0.825f, 0.135f, 0.135f, 3, 0.0f, 0};
     propeller(0, blade, main_rotor, 2.70f, 0.0f, 2.80f);
     propeller(1, blade, tail_rotor, 8.70f, -0.30f, 1.90f);

@@ -98,9 +98,11 @@ constexpr float CHECK_IN_DELAY = 5.0f;  // s the pilot takes to change frequency
 // Inner loop: stick per deg/s of pitch rate. The pilot looks once a frame: with more than
 // 0.03, the trainer's elevator in the full-power propwash overshoots the rate within the frame
 // and the stick flips from stop to stop every frame, with drag enough to make full power slower
-// than 80 %. A helicopter's cyclic, with little damping of its own, needs more.
+// than 80 %. A helicopter's cyclic, with little damping of its own, needs more: with 0.05 the
+// helicopter at its maximum weight held at 50 kt and its height pitched 2 to 7.5 degrees every
+// 1.5 s, and the rotor's load swinging with it kept the rotor 3 to 5 % slow.
 constexpr float PITCH_DAMPING = 0.03f;
-constexpr float CYCLIC_PITCH_DAMPING = 0.05f;
+constexpr float CYCLIC_PITCH_DAMPING = 0.1f;
 // Outer loops: pitch attitude from the airspeed error and from the vertical-speed error.
 constexpr float SPEED_BASE = 4.0f;    // deg
 constexpr float SPEED_P = 0.6f;       // deg per kt
@@ -116,6 +118,24 @@ constexpr float FACTORY_NULL_ZONE = 0.01f;
 // A helicopter's collective holds the climb: blade pitch from the vertical-speed error.
 constexpr float COLLECTIVE_P = 0.003f;  // deg per ft/min
 constexpr float COLLECTIVE_I = 0.002f;  // deg per ft/min s
+// The pilot moves the collective at most 3 degrees a second, and watches the rotor and the engine:
+// with the governor's throttle nearly full he raises the collective no further once the rotor
+// runs below 98 % of its full rpm, and below 97 % he lowers it, 1 degree a second for each further
+// per cent, whatever the throttle (the governor may lag).
+constexpr float COLLECTIVE_RATE = 3.0f;          // deg/s
+constexpr float ROTOR_NO_RAISE = 0.98f;          // share of the rotor's full rpm
+constexpr float ROTOR_LOWER = 0.97f;             // share of the rotor's full rpm
+constexpr float COLLECTIVE_DROOP_RATE = 100.0f;  // deg/s per share of droop
+// Above about 30 kt a helicopter turns as an aeroplane does: the cyclic banks toward the heading
+// and the pedals keep the slip out. Hovering and slow, the pedals hold the heading.
+constexpr float FORWARD_FLIGHT_KT[2] = {25.0f, 40.0f};  // kt, from the one to the other
+constexpr float SLIP_P = 0.03f;                          // pedal per deg of sideslip
+constexpr float SLIP_I = 0.02f;                          // pedal per deg s
+constexpr float SLIP_SUM_MAX = 40.0f;                    // deg s
+// The bank that holds a helicopter straight against the tail rotor's push: an integral of the
+// heading error, gathered only near the heading so that a turn does not wind it up.
+constexpr float TRIM_BANK_I = 0.2f;     // deg of bank per deg s of heading error
+constexpr float TRIM_BANK_MAX = 6.0f;   // deg
 // The hover hold: attitudes from the ground speed along and across the heading.
 constexpr float HOVER_PITCH = 5.0f;     // deg, the attitude of a still hover with the mast tilted forward
 constexpr float HOVER_P = 2.0f;         // deg per m/s
@@ -142,6 +162,8 @@ double target[P_KINDS];      // its target
 float speed_sum, climb_sum;  // outer-loop integrals: kt s, fpm s
 float collective_base;       // deg, a helicopter's blade pitch when the collective hold took over
 float drift_sum[2];          // m, the hover hold's integrals along and across the heading
+float slip_sum;              // deg s, the pedals' integral of the sideslip in forward flight
+float trim_bank;             // deg, a helicopter's steady bank against the tail rotor's push
 float pitch_sum, bank_sum;   // inner-loop integrals: deg s
 
 // "KONT/6000/ifr": arrival identifier, cruise altitude in ft, flight rules (IFR when left out).
@@ -275,12 +297,15 @@ float climb_error()
 }
 
 // Pitch attitude that holds the airspeed: nose up when fast, down when slow. On the ground
-// the nose stays down until the speed is reached, and then rotates.
+// the nose stays down until the speed is reached, and then rotates. A helicopter's pilot puts the
+// nose at most 5 degrees down to gain speed (10 took more power than a heavy one has left over
+// from the hover, and it sank into the ground).
 float pitch_for_speed(float dt, int airborne)
 {
     float e = speed_error();
     if (airborne) speed_sum = fltlim(speed_sum + e * dt, -SPEED_SUM_MAX, SPEED_SUM_MAX);
-    return fltlim(SPEED_BASE + SPEED_P * e + SPEED_I * speed_sum, airborne ? -10.0f : 0.0f, 15.0f);
+    float lowest = airborne ? (pln.is_heli ? -5.0f : -10.0f) : 0.0f;
+    return fltlim(SPEED_BASE + SPEED_P * e + SPEED_I * speed_sum, lowest, 15.0f);
 }
 
 // Share of the climb loop's gains at the present true airspeed: a degree of pitch gives a
@@ -312,12 +337,22 @@ void engage_hold(int kind)
         climb_sum = fltlim((flt.the180 / climb_gain() - CLIMB_P * climb_error()) / CLIMB_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
 }
 
-// A helicopter's collective: the blade pitch that holds the altitude or the vertical speed.
+// A helicopter's collective: the blade pitch that holds the altitude or the vertical speed,
+// moved at the pilot's pace, and never up while the rotor runs slow. The loop's integral follows
+// the lever, so that the hold never asks for more power than there is.
 void collective_for_climb(float dt)
 {
     float e = climb_error();
     climb_sum = fltlim(climb_sum + e * dt, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
-    flt.proppitch[0] = fltlim(collective_base + COLLECTIVE_P * e + COLLECTIVE_I * climb_sum, pln.minpitch[0], pln.maxpitch[0]);
+    float now = flt.proppitch[0];
+    float rpm = flt.tac[0] / pln.omegamax;
+    float most = now + COLLECTIVE_RATE * dt;
+    if (rpm < ROTOR_NO_RAISE && flt.thro[0] > 0.95f) most = now;
+    if (rpm < ROTOR_LOWER) most = now - COLLECTIVE_DROOP_RATE * (ROTOR_LOWER - rpm) * dt;
+    float want = fltmax2(collective_base + COLLECTIVE_P * e + COLLECTIVE_I * climb_sum, now - COLLECTIVE_RATE * dt);
+    float pitch = fltlim(fltmin2(want, most), pln.minpitch[0], pln.maxpitch[0]);
+    climb_sum = fltlim((pitch - collective_base - COLLECTIVE_P * e) / COLLECTIVE_I, -CLIMB_SUM_MAX, CLIMB_SUM_MAX);
+    flt.proppitch[0] = pitch;
 }
 
 // The gear handle moves, is heard, and each working leg starts its transit, as the panel
@@ -494,23 +529,34 @@ float bank_hold(float want, float dt)
     return fltlim(0.04f * bank + 0.01f * bank_sum - 0.01f * flt.P, -1.0f, 1.0f);
 }
 
-// Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
-// banks toward it (at most 20 degrees), or holds the wings level without a heading.
-float aileron_for_heading(float dt, int airborne)
+// Degrees to turn to the held heading (0 without one), -180..180.
+float heading_error()
 {
-    float e = holding[P_HOLD_HDG] ? fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f) : 0.0f;
-    // Nose-wheel steering turns the aircraft at once and hard: small, undamped corrections.
-    if (!airborne) return fltlim(0.02f * e, -0.3f, 0.3f);
-    return bank_hold(fltlim(1.5f * e, -20.0f, 20.0f), dt);
+    return holding[P_HOLD_HDG] ? fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f) : 0.0f;
 }
 
+// The bank toward the held heading, at most 20 degrees.
+float bank_for_heading() { return fltlim(1.5f * heading_error(), -20.0f, 20.0f); }
+
+// Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
+// banks toward it, or holds the wings level without a heading.
+float aileron_for_heading(float dt, int airborne)
+{
+    // Nose-wheel steering turns the aircraft at once and hard: small, undamped corrections.
+    if (!airborne) return fltlim(0.02f * heading_error(), -0.3f, 0.3f);
+    return bank_hold(bank_for_heading(), dt);
+}
+
+
+// m/s, a helicopter's ground speed across its heading (to the right positive).
+float drift_across() { return static_cast<float>(flt.vx) * flt.cospsi - static_cast<float>(flt.vy) * flt.sinpsi; }
 
 // A helicopter's cyclic holding it still over the ground: nose up while it moves forward, a bank
 // against a drift to the side, with integrals for the steady pushes (the tail rotor's).
 void hover(float dt, double& pitch, double& roll)
 {
     float along = static_cast<float>(flt.vx) * flt.sinpsi + static_cast<float>(flt.vy) * flt.cospsi;
-    float across = static_cast<float>(flt.vx) * flt.cospsi - static_cast<float>(flt.vy) * flt.sinpsi;
+    float across = drift_across();
     drift_sum[0] = fltlim(drift_sum[0] + along * dt, -HOVER_SUM_MAX, HOVER_SUM_MAX);
     drift_sum[1] = fltlim(drift_sum[1] + across * dt, -HOVER_SUM_MAX, HOVER_SUM_MAX);
     float want_pitch = fltlim(HOVER_PITCH + HOVER_P * along + HOVER_I * drift_sum[0], -15.0f, 20.0f);
@@ -520,10 +566,32 @@ void hover(float dt, double& pitch, double& roll)
 }
 
 // A helicopter's pedals holding the heading through the tail rotor.
-float pedals_for_heading()
+float pedals_for_heading() { return fltlim(0.05f * heading_error() - 0.02f * flt.R, -1.0f, 1.0f); }
+
+// A helicopter's bank for the held heading, share w into forward flight: toward the heading, with
+// the steady bank that keeps it straight; slow, against a drift across the heading (the tail
+// rotor's push), as the pedals hold the nose.
+float cyclic_bank_for_heading(float w, float dt)
 {
-    float e = fltwrap(static_cast<float>(target[P_HOLD_HDG]) - flt.psi, -180.0f, 180.0f);
-    return fltlim(0.05f * e - 0.02f * flt.R, -1.0f, 1.0f);
+    float e = heading_error();
+    if (std::fabs(e) < 5.0f) trim_bank = fltlim(trim_bank + w * TRIM_BANK_I * e * dt, -TRIM_BANK_MAX, TRIM_BANK_MAX);
+    float slow = fltlim(-HOVER_P * drift_across(), -15.0f, 15.0f);
+    return fltlim(w * (bank_for_heading() + trim_bank) + (1.0f - w) * slow, -20.0f, 20.0f);
+}
+
+// A helicopter's pedals keeping the sideslip out in forward flight, with an integral for the
+// tail rotor's steady trim, gathered as the helicopter gets into forward flight (share w): slow,
+// the sideslip means little.
+float pedals_against_slip(float w, float dt)
+{
+    slip_sum = w > 0.0f ? fltlim(slip_sum + w * flt.Beta * dt, -SLIP_SUM_MAX, SLIP_SUM_MAX) : 0.0f;
+    return fltlim(-(SLIP_P * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
+}
+
+// How far a helicopter is into forward flight: 0 below 25 kt, 1 above 40 kt.
+float forward_flight_share()
+{
+    return fltlim((flt.vind - FORWARD_FLIGHT_KT[0]) / (FORWARD_FLIGHT_KT[1] - FORWARD_FLIGHT_KT[0]), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -606,7 +674,7 @@ void pilot_seat()
     flown = 0;
     following = 0;
     check_in_time = -1.0f;
-    speed_sum = climb_sum = pitch_sum = bank_sum = 0.0f;
+    speed_sum = climb_sum = pitch_sum = bank_sum = slip_sum = trim_bank = 0.0f;
     next_setting = 0;
 }
 
@@ -638,9 +706,12 @@ void pilot_fly(double t)
     if (climbing && !pln.is_heli) pitch = elevator_for_pitch(pitch_for_climb(dt, airborne), dt, airborne);
     int levelling = !aileron_fixed && (holding[P_HOLD_IAS] || holding[P_HOLD_PITCH] || climbing);
     if (pln.is_heli) {
-        // The cyclic keeps the rotor level and the pedals hold the heading.
-        if ((holding[P_HOLD_HDG] || levelling) && !holding[P_HOLD_HOVER]) roll = bank_hold(0.0f, dt);
-        if (holding[P_HOLD_HDG]) yaw = pedals_for_heading();
+        // Slow, the cyclic keeps the rotor level and the pedals hold the heading; in forward
+        // flight the cyclic banks toward the heading and the pedals keep the slip out.
+        float w = holding[P_HOLD_HOVER] ? 0.0f : forward_flight_share();
+        float bank = holding[P_HOLD_HDG] ? cyclic_bank_for_heading(w, dt) : 0.0f;
+        if ((holding[P_HOLD_HDG] || levelling) && !holding[P_HOLD_HOVER]) roll = bank_hold(bank, dt);
+        if (holding[P_HOLD_HDG]) yaw = (1.0f - w) * pedals_for_heading() + w * pedals_against_slip(w, dt);
     } else if (holding[P_HOLD_HDG] || levelling) {
         roll = aileron_for_heading(dt, airborne);
     }

@@ -18,7 +18,7 @@ namespace sylvair {
 namespace {
 
 struct trace_row {
-    double t, h_ft, vind, vs, pitch, roll, hdg, mag_hdg;
+    double t, h_ft, vind, vs, pitch, roll, hdg, mag_hdg, beta, rpm;
     int on_ground, crashed;
 };
 
@@ -45,7 +45,7 @@ protected:
             double skip;
             int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf",
                                 &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &r.roll, &r.hdg,
-                                &skip, &skip, &skip, &skip, &skip, &skip, &skip, &r.on_ground, &r.crashed, &r.mag_hdg);
+                                &skip, &r.beta, &skip, &r.rpm, &skip, &skip, &skip, &r.on_ground, &r.crashed, &r.mag_hdg);
             EXPECT_EQ(n, 21) << line;
             // The compass heading is the true one less the east variation (14 degrees here).
             EXPECT_NEAR(std::remainder(r.hdg - r.mag_hdg, 360.0), 14.0, 1.0) << line;
@@ -318,7 +318,8 @@ TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
 }
 
 // The helicopter lifts into a hover held by the cyclic, collective and pedals, stays over its spot,
-// and then flies forward at 80 kt.
+// and then flies forward at 80 kt, light and at its maximum weight (which once sank into the
+// ground accelerating, the rotor drooping under the collective).
 TEST_F(batch_flight, helicopter_hovers_and_flies_forward)
 {
     std::string controls = write("heli.txt",
@@ -328,23 +329,123 @@ TEST_F(batch_flight, helicopter_hovers_and_flies_forward)
                                  "70 hold-pitch=0\n"
                                  "80 hold-ias=80\n");
     std::string trace = std::string(dir) + "heli.csv";
-    ASSERT_EQ(run("--aircraft 'Dogwood 206 Helicopter.acf' --seconds 150 --controls '" + controls + "' --trace '" +
-                  trace + "'"),
+    for (const char* payload : {"0", "999"}) {
+        SCOPED_TRACE(payload);
+        ASSERT_EQ(run("--aircraft 'Dogwood 206 Helicopter.acf' --seconds 150 --payload " + std::string(payload) +
+                      " --controls '" + controls + "' --trace '" + trace + "'"),
+                  0);
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_FALSE(rows.empty());
+        for (const trace_row& r : rows) {
+            EXPECT_EQ(r.crashed, 0);
+            if (r.t > 45.0 && r.t < 70.0) {  // the hover
+                EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
+                EXPECT_LT(r.vind, 5.0);
+                EXPECT_NEAR(r.hdg, 67.0, 5.0);
+            }
+            if (r.t > 45.0) {
+                EXPECT_EQ(r.on_ground, 0) << r.t;
+                EXPECT_GT(r.h_ft, 1200.0) << r.t;
+                EXPECT_GT(r.rpm, 370.0) << r.t;
+            }
+            if (r.t > 130.0) {
+                EXPECT_NEAR(r.vind, 80.0, 5.0);
+                EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
+            }
+        }
+    }
+}
+
+// At its maximum weight, asked to climb at 2000 ft/min at 60 kt, more than its power gives, the
+// helicopter climbs with full power while the rotor droops a few per cent and holds (the pilot
+// raises the collective no further); an earlier idle law let the rotor collapse.
+TEST_F(batch_flight, helicopter_rotor_holds_at_the_power_limit)
+{
+    std::string controls = write("climb.txt", "0 hold-ias=60 hold-alt=3000 hold-hdg=67\n20 hold-vs=2000\n");
+    std::string trace = std::string(dir) + "climb.csv";
+    ASSERT_EQ(run("--aircraft 'Dogwood 206 Helicopter.acf' --payload 999 --start air --alt 3000 --speed 60 --heading 67 "
+                  "--seconds 90 --controls '" + controls + "' --trace '" + trace + "'"),
               0);
     std::vector<trace_row> rows = read_trace(trace);
     ASSERT_FALSE(rows.empty());
+    double lowest = 999.0;
     for (const trace_row& r : rows) {
         EXPECT_EQ(r.crashed, 0);
-        if (r.t > 45.0 && r.t < 70.0) {  // the hover
-            EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
-            EXPECT_LT(r.vind, 5.0);
-            EXPECT_NEAR(r.hdg, 67.0, 5.0);
-        }
-        if (r.t > 130.0) {
-            EXPECT_NEAR(r.vind, 80.0, 5.0);
-            EXPECT_NEAR(r.h_ft, 1230.0, 30.0);
+        if (r.t > 20.0) lowest = std::min(lowest, r.rpm);
+        if (r.t > 35.0) {
+            EXPECT_GT(r.vs, 800.0) << r.t;
         }
     }
+    EXPECT_GT(lowest, 0.95 * 394.0);
+    EXPECT_LT(lowest, 0.99 * 394.0);  // it did reach the limit
+    EXPECT_GT(rows.back().h_ft, 4000.0);
+}
+
+// In forward flight the helicopter holds its heading with the cyclic's bank and keeps the slip out
+// with the pedals (holding it with the pedals alone built up tens of degrees of sideslip), and at
+// 50 kt and its maximum weight it flies level without a pitch and rotor-speed limit cycle.
+TEST_F(batch_flight, helicopter_holds_heading_and_height_in_forward_flight)
+{
+    const struct { const char* speed; const char* payload; double seconds; } cases[] = {
+        {"80", "0", 120.0}, {"80", "999", 120.0}, {"50", "999", 90.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.speed) + " kt, payload " + c.payload);
+        std::string controls = write("level.txt", (std::string("0 hold-ias=") + c.speed + " hold-alt=3000 hold-hdg=67\n").c_str());
+        std::string trace = std::string(dir) + "level.csv";
+        ASSERT_EQ(run(std::string("--aircraft 'Dogwood 206 Helicopter.acf' --start air --alt 3000 --heading 67 --speed ") +
+                      c.speed + " --payload " + c.payload + " --seconds " + std::to_string(c.seconds) + " --controls '" +
+                      controls + "' --trace '" + trace + "'"),
+                  0);
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.back().t, c.seconds - 1.0);
+        double pitch_lo = 90.0, pitch_hi = -90.0;
+        for (const trace_row& r : rows) {
+            if (r.t < 20.0) continue;
+            EXPECT_LT(std::fabs(r.beta), 3.0) << r.t;
+            EXPECT_NEAR(r.hdg, 67.0, 2.0) << r.t;
+            EXPECT_NEAR(r.h_ft, 3000.0, 30.0) << r.t;
+            EXPECT_GT(r.rpm, 0.98 * 394.0) << r.t;
+            pitch_lo = std::min(pitch_lo, r.pitch);
+            pitch_hi = std::max(pitch_hi, r.pitch);
+        }
+        EXPECT_LT(pitch_hi - pitch_lo, 2.0);
+        EXPECT_NEAR(rows.back().vind, std::atof(c.speed), 3.0);
+    }
+}
+
+// An autorotation at maximum weight (fuel cut off at 52 kt): with the collective fully down the
+// rotor runs near its full speed and the helicopter sinks no faster than with it a little up.
+TEST_F(batch_flight, helicopter_autorotates_with_the_collective_down)
+{
+    double sink[2], rpm[2];
+    const char* collective[2] = {"0", "0.1"};
+    for (int k = 0; k < 2; k++) {
+        std::string controls = write("auto.txt", (std::string("0 collective=0.45 hold-hdg=67 hold-ias=52\n"
+                                                              "5 mixture=0 collective=") + collective[k] + "\n").c_str());
+        std::string trace = std::string(dir) + "auto.csv";
+        ASSERT_EQ(run("--aircraft 'Dogwood 206 Helicopter.acf' --payload 999 --start air --alt 6000 --speed 52 "
+                      "--seconds 60 --controls '" + controls + "' --trace '" + trace + "'"),
+                  0);
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_FALSE(rows.empty());
+        double vs = 0.0, n = 0.0;
+        rpm[k] = 0.0;
+        for (const trace_row& r : rows) {
+            EXPECT_EQ(r.crashed, 0);
+            if (r.t < 40.0) continue;
+            vs += r.vs;
+            rpm[k] += r.rpm;
+            n += 1.0;
+        }
+        ASSERT_GT(n, 0.0);
+        sink[k] = -vs / n;
+        rpm[k] /= n;
+    }
+    EXPECT_GT(sink[0], 1000.0);
+    EXPECT_LE(sink[0], sink[1] * 1.01);
+    EXPECT_NEAR(rpm[0], 394.0, 0.07 * 394.0);  // the autorotation band of the real type: 90 .. 107 %
+    EXPECT_LT(rpm[1], rpm[0]);
 }
 
 // Weather and failures of the command line act on the flight.
