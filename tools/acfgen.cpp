@@ -224,23 +224,30 @@ void trainer()
     mark(pln.elev, 8, 0, 2);
     surface(10, tail, 1.50f, 1.68f, 0.69f, 6.35f, 0.0f, 0.35f, 25, 90, 3, 0.0f, 0.0f);
     for (int i = 0; i < 3; i++) pln.rudd[10][i] = 1;
-    C_to_C("slotted.flp", flap_name);
+    C_to_C("slotted30.flp", flap_name);  // full flaps 30 degrees
     controls(0.27f, 20, 15, 0.42f, 28, 23, 0.40f, 16);
-    pln.fuse_cd = 0.15f;
+    // Drag the file has no part for: the cooling air through the cowling goes with the fuselage
+    // (in the slipstream, 0.17 against a bare fuselage's 0.15); the wheels, legs, fairings and
+    // wing struts outside it make the gear's drag area (14 sq ft at the program's 0.1 for fixed
+    // gear: 1.4 sq ft). With 0.15 and 2.7 the trainer glided at 10.9:1 at 80 kt and overspeeded
+    // its engine in level flight at full throttle.
+    pln.fuse_cd = 0.17f;
     pln.fusewash = 1;
     const station fuse[9] = {{0.0f, 0.00f, 0.10f, 0.10f}, {0.5f, -0.02f, 0.40f, 0.42f}, {1.2f, 0.05f, 0.53f, 0.70f},
                              {2.0f, 0.12f, 0.54f, 0.78f}, {3.0f, 0.10f, 0.50f, 0.72f}, {4.0f, 0.10f, 0.38f, 0.52f},
                              {5.2f, 0.12f, 0.25f, 0.35f}, {6.6f, 0.18f, 0.15f, 0.22f}, {8.28f, 0.22f, 0.10f, 0.12f}};
     body(12, fuse, 9, 0.0f, 0.0f);
     masses(1.95f, -0.05f, 1680, 2550, 336);
-    gear(0, 10, 2.7f, 0.85f, 2.50f, 1.27f, -1.25f, -1.25f);
+    gear(0, 10, 14.0f, 0.85f, 2.50f, 1.27f, -1.25f, -1.25f);
 }
 
-// Light twin modelled on the King Air C90GTi: two 550 shp turboprops, NACA 23012 wing.
+// Light twin modelled on the King Air C90GTi: two 550 shp turboprops, NACA 23012 wing with the
+// rough leading edge of its de-icing boots (the smooth section's maximum lift stalled it at 75
+// KIAS against about 88).
 void twin()
 {
     common("N90SY", 77, 88, 137, 208, 226, 0.46f);
-    const foils wing = {"naca23012_re3.afl", "naca23012_re6.afl", nullptr, nullptr};
+    const foils wing = {"naca23012r_re3.afl", "naca23012r_re6.afl", nullptr, nullptr};
     const foils tail = {"naca0012_re3.afl", "naca0012_re6.afl", nullptr, nullptr};
     const foils blade = {"naca0012_re3.afl", "naca0012_re6.afl", nullptr, nullptr};
     pln.pex = 2.30f;
@@ -286,7 +293,9 @@ void twin()
 void jet()
 {
     common("N525SY", 86, 98, 200, 263, 263, 0.71f);
-    const foils wing = {"naca23012_re3.afl", "naca23012_re6.afl", nullptr, nullptr};
+    // The 23012 with a service wing's rough leading edge (the smooth section stalled it at 84
+    // KIAS against about 98).
+    const foils wing = {"naca23012r_re3.afl", "naca23012r_re6.afl", nullptr, nullptr};
     const foils tail = {"naca64a010_re3.afl", "naca64a010_re6.afl", nullptr, nullptr};
     pln.paneltype = 2;
     pln.supptype = 4;
@@ -380,11 +389,11 @@ void helicopter()
 // of gravity is 0.40 m behind the root leading edge (the wing's forces act at its quarter chord,
 // 2.76 m; the real range is 0.23 to 0.47 m) and the tailplane is set for about 50 kt, so that
 // the glide is not spent on an elevator held up against a download. The laminar glider section
-// stands in for the Wortmann profiles.
+// stands in for the Wortmann profiles, root and tip.
 void glider()
 {
     common("D-SYLV", 35, 38, 97, 97, 151, 0);
-    const foils wing = {"glider4415_re1.afl", nullptr, "naca2412_re3.afl", nullptr};
+    const foils wing = {"glider4415_re1.afl", nullptr, "glider2412_re1.afl", nullptr};
     const foils tail = {"naca0012_re3.afl", nullptr, nullptr, nullptr};
     pln.pex = 1.20f;
     pln.pey = 0.0f;
@@ -399,7 +408,7 @@ void glider()
     controls(0.22f, 25, 12, 0.35f, 25, 25, 0.40f, 30);
     pln.splr_crat = 0.15f;
     pln.splr_def = 60.0f;
-    pln.fuse_cd = 0.06f;
+    pln.fuse_cd = 0.045f;  // a smooth glass-fibre fuselage
     const station fuse[9] = {{0.0f, 0.0f, 0.08f, 0.08f}, {0.6f, 0.05f, 0.30f, 0.35f}, {1.4f, 0.10f, 0.34f, 0.45f},
                              {2.4f, 0.05f, 0.33f, 0.42f}, {3.4f, 0.05f, 0.22f, 0.30f}, {4.4f, 0.08f, 0.14f, 0.18f},
                              {5.6f, 0.10f, 0.10f, 0.13f}, {7.0f, 0.15f, 0.08f, 0.10f}, {8.35f, 0.20f, 0.05f, 0.06f}};

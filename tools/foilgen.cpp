@@ -44,9 +44,18 @@ const section sections[] = {
     {"naca4415_re6.afl", "NACA-4415", 15, 6, 0.105, -4.0, {15, 1.62}, {-13, -0.95}, 0.0065, 0.0050, 0.3, -0.095, -0.14, 0.08, 0},
     {"naca64a010_re3.afl", "NACA-64A010", 10, 3, 0.108, 0.0, {11, 1.10}, {-11, -1.10}, 0.0045, 0.0050, 0.0, 0.000, -0.07, 0.07, 1},
     {"naca64a010_re6.afl", "NACA-64A010", 10, 6, 0.110, 0.0, {12.5, 1.20}, {-12.5, -1.20}, 0.0040, 0.0040, 0.0, 0.000, -0.07, 0.07, 1},
-    // A laminar glider section standing in for the Wortmann profiles, which are not in the set:
-    // the 4415's lift with their wide low-drag bucket (cd 0.007 to 0.008 from cl 0.2 to 1.2).
-    {"glider4415_re1.afl", "Glider-4415", 15, 1.5, 0.103, -4.0, {13, 1.50}, {-11, -0.85}, 0.0070, 0.0030, 0.7, -0.095, -0.14, 0.08, 0},
+    // The 23012 with standard leading-edge roughness (Abbott & von Doenhoff's rough-model curves):
+    // the leading edge of a wing in service, with de-icing boots, rivets and insects, as on the
+    // twin and the jet. The maximum lift falls to about 1.3, the stall comes 3 to 4 degrees
+    // earlier and rounds over instead of breaking, and the minimum drag rises.
+    {"naca23012r_re3.afl", "NACA-23012-rough", 12, 3, 0.100, -1.2, {12.5, 1.25}, {-12, -1.05}, 0.0085, 0.0080, 0.15, -0.010, -0.08, 0.06, 0},
+    {"naca23012r_re6.afl", "NACA-23012-rough", 12, 6, 0.102, -1.2, {13, 1.30}, {-12.5, -1.10}, 0.0080, 0.0060, 0.15, -0.010, -0.08, 0.06, 0},
+    // Laminar glider sections standing in for the Wortmann profiles, which are not in the set:
+    // the 4415's lift with the wide low-drag bucket of the 19.6 % root profile (cd about 0.006
+    // from cl 0.3 to 1.1 at Re 1.5 million), and for the tip the 2412's lift with the bucket of
+    // the 12.6 % tip profile.
+    {"glider4415_re1.afl", "Glider-4415", 15, 1.5, 0.103, -4.0, {13, 1.50}, {-11, -0.85}, 0.0058, 0.0025, 0.7, -0.095, -0.14, 0.08, 0},
+    {"glider2412_re1.afl", "Glider-2412", 12.6, 1.0, 0.102, -2.1, {13, 1.40}, {-12, -1.05}, 0.0060, 0.0030, 0.6, -0.050, -0.10, 0.06, 0},
     {"clarky_re3.afl", "Clark-Y", 11.7, 3, 0.100, -3.5, {16, 1.50}, {-12, -0.90}, 0.0080, 0.0080, 0.3, -0.080, -0.12, 0.06, 0},
     {"clarky_re6.afl", "Clark-Y", 11.7, 6, 0.101, -3.5, {17, 1.58}, {-13, -0.95}, 0.0075, 0.0060, 0.3, -0.080, -0.12, 0.06, 0},
 };
@@ -82,8 +91,8 @@ double side_cl(const section& s, const side& sd, double a)
     };
     if (m <= ms) return attached(m);
     double peak = attached(ms);
-    double drop = s.abrupt ? 0.30 : 0.15;
-    double fall = s.abrupt ? 1.5 : 5.0;
+    double drop = s.abrupt ? 0.30 : 0.10;
+    double fall = s.abrupt ? 1.5 : 6.0;
     double after = peak * (1.0 - drop);
     if (m <= ms + fall) return peak + (after - peak) * (m - ms) / fall;
     double plate = sign * plate_cl(m);
@@ -103,8 +112,10 @@ double section_cd(const section& s, double a)
         return s.cdmin + s.k * (cl - s.cl_dmin) * (cl - s.cl_dmin);
     };
     if (m <= ms) return attached(a);
+    // Past a leading-edge stall the drag jumps to the flat plate's within 3 degrees; past a
+    // trailing-edge stall the separation creeps forward and the drag rises over 8 degrees.
     double at_stall = attached(sd.stall);
-    double t = (m - ms) / 3.0;
+    double t = (m - ms) / (s.abrupt ? 3.0 : 8.0);
     if (t > 1.0) t = 1.0;
     double plate = plate_cd(m);
     return at_stall + (plate > at_stall ? plate - at_stall : 0.0) * t;
@@ -157,6 +168,9 @@ struct flap_type {
 // Typical NACA flap increments at constant angle of attack (Abbott & von Doenhoff ch. 8, NACA TR 664).
 const flap_type flaps[] = {
     {"slotted.flp", {0, 0.40, 0.80, 1.10, 1.30, 1.35}, {0, 0.006, 0.020, 0.045, 0.085, 0.13}, {0, -0.09, -0.18, -0.25, -0.29, -0.30}},
+    // The same slotted flap on a wing whose travel ends at 30 degrees: the table stays at its
+    // 30-degree row beyond, so that the handle's full travel is 30 degrees.
+    {"slotted30.flp", {0, 0.40, 0.80, 1.10, 1.10, 1.10}, {0, 0.006, 0.020, 0.045, 0.045, 0.045}, {0, -0.09, -0.18, -0.25, -0.25, -0.25}},
     {"split.flp", {0, 0.35, 0.60, 0.78, 0.90, 0.97}, {0, 0.015, 0.045, 0.090, 0.140, 0.185}, {0, -0.06, -0.10, -0.13, -0.15, -0.16}},
     {"plain.flp", {0, 0.38, 0.62, 0.75, 0.83, 0.88}, {0, 0.008, 0.030, 0.065, 0.110, 0.160}, {0, -0.08, -0.13, -0.16, -0.17, -0.18}},
 };

@@ -68,7 +68,7 @@ TEST_F(aircraft_file, values_are_converted_to_si)
     EXPECT_EQ(pln.elevEQ, 1);
     EXPECT_EQ(pln.ruddEQ, 1);
     EXPECT_EQ(pln.slatEQ, 0);
-    EXPECT_STREQ(flap_name, "slotted.flp");
+    EXPECT_STREQ(flap_name, "slotted30.flp");
     EXPECT_EQ(pln.collectEQ, 0);
     EXPECT_NEAR(cgx, 1.95f, 1e-4f);
 }

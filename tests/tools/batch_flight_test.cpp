@@ -292,7 +292,7 @@ TEST_F(batch_flight, autopilot_holds_heading_and_altitude)
     }
 }
 
-// From a 1.5 nm final: a -450 ft/min descent with half flaps, power off and a -100 ft/min
+// From a 1.5 nm final: a -450 ft/min descent with half flaps (15 degrees), power off and a -100 ft/min
 // flare from about 20 ft, brakes after the touchdown.
 TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
 {
@@ -315,6 +315,8 @@ TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
     }
     EXPECT_LT(rows.back().vind, 1.0);
     EXPECT_EQ(rows.back().on_ground, 1);
+    // Half of the trainer's full flap travel of 30 degrees.
+    EXPECT_NE(read("out.txt").find("flaps 15/50"), std::string::npos) << read("out.txt");
 }
 
 // The helicopter lifts into a hover held by the cyclic, collective and pedals, stays over its spot,
