@@ -372,7 +372,7 @@ void helicopter()
     controls(0.0f, 0, 0, 0.0f, 0, 0, 0.0f, 0);
     pln.elevcyclic = 10.0f;
     pln.ailncyclic = 8.0f;
-    pln.fuse_cd = 0.30f;
+    pln.fuse_cd = 0.40f;  // with the skids, mast and hub, which have no bodies of their own
     const station fuse[9] = {{0.0f, 1.20f, 0.10f, 0.15f}, {0.6f, 1.25f, 0.55f, 0.60f}, {1.5f, 1.30f, 0.64f, 0.75f},
                              {2.6f, 1.35f, 0.64f, 0.75f}, {3.6f, 1.45f, 0.50f, 0.60f}, {4.5f, 1.50f, 0.20f, 0.20f},
                              {6.0f, 1.50f, 0.17f, 0.17f}, {7.8f, 1.50f, 0.15f, 0.15f}, {9.5f, 1.50f, 0.12f, 0.12f}};
