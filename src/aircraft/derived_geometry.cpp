@@ -267,7 +267,11 @@ static void gear_springs()
     float fn = base != 0.0f ? pln.mgearx / base * weight : 0.0f;
     float fm = base != 0.0f ? -pln.ngearx / base * weight * 0.5f : 0.0f;
     pln.mgearcon = fm / d;
-    pln.ngearcon = pln.ngearx < pln.mgearx ? pln.mgearcon : fn / d;
+    // A tricycle's nose strut is sized for a quarter of the design deflection (a few
+    // centimetres, as a real nose oleo: with the main-wheel spring the trainer's nose sank
+    // 0.27 m standing and pitched it 16 degrees down under full braking); a tail wheel for
+    // the whole of it under its own smaller load.
+    pln.ngearcon = pln.ngearx < pln.mgearx ? fn / (0.25f * d) : fn / d;
     pln.ngeardmp = 0.2f * pln.ngearcon;
     pln.mgeardmp = 0.2f * pln.mgearcon;
     pln.skidcon = 2.0f * (0.25f * weight / d);

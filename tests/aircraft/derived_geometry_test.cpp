@@ -131,7 +131,11 @@ TEST_F(derived_geometry, gear_springs_and_resting_attitude)
     float base = pln.mgearx - pln.ngearx;
     float fm = -pln.ngearx / base * pln.m_max * con.g * 0.5f;
     EXPECT_NEAR(pln.mgearcon, fm / d, 0.01f * pln.mgearcon);
-    EXPECT_FLOAT_EQ(pln.ngearcon, pln.mgearcon);  // a nose wheel gets the main-wheel spring
+    // The nose strut sinks a quarter of the design deflection under its static load: a few
+    // centimetres.
+    float fn_nose = pln.mgearx / base * pln.m_max * con.g;
+    EXPECT_NEAR(pln.ngearcon, fn_nose / (0.25f * d), 1e-3f * pln.ngearcon);
+    EXPECT_NEAR(fn_nose / pln.ngearcon, 0.068f, 0.002f);
     EXPECT_FLOAT_EQ(pln.ngeardmp, 0.2f * pln.ngearcon);
     EXPECT_NEAR(pln.the_eqlbm, 0.0f, 1e-3f);  // wheels at one height sit level
     EXPECT_NEAR(pln.h_eqlbm, 1.25f - 0.05f, 1e-4f);

@@ -319,6 +319,27 @@ TEST_F(batch_flight, trainer_lands_gently_and_stops_on_the_runway)
     EXPECT_NE(read("out.txt").find("flaps 15/50"), std::string::npos) << read("out.txt");
 }
 
+// Full brakes at 50 kt on the runway: the trainer stops with its nose a few degrees down, as on
+// a real nose strut (with the main-wheel spring on the nose wheel it pitched 15 degrees down).
+TEST_F(batch_flight, trainer_brakes_hard_without_burying_its_nose)
+{
+    std::string controls = write("brake.txt", "0 throttle=1 brakes=0 elevator=0 hold-hdg=67\n13 throttle=0 brakes=1\n");
+    std::string trace = std::string(dir) + "brake.csv";
+    ASSERT_EQ(run("--controls '" + controls + "' --seconds 25 --trace '" + trace + "'"), 0) << read("err.txt");
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 400u);
+    double lowest = 0.0, at_brakes = 0.0;
+    for (const trace_row& r : rows) {
+        ASSERT_EQ(r.on_ground, 1) << r.t;
+        if (r.t <= 13.0) at_brakes = r.vind;
+        else lowest = std::min(lowest, r.pitch);
+    }
+    EXPECT_GT(at_brakes, 45.0);
+    EXPECT_GT(lowest, -8.0);
+    EXPECT_LT(lowest, -2.0);
+    EXPECT_LT(rows.back().vind, 1.0);
+}
+
 // The helicopter lifts into a hover held by the cyclic, collective and pedals, stays over its spot,
 // and then flies forward at 80 kt, light and at its maximum weight (which once sank into the
 // ground accelerating, the rotor drooping under the collective).
