@@ -835,7 +835,7 @@ void flight_plan_window()
     text(INK, 80, 28, "Aircraft", FONT_SYSTEM);
     text(INK, 355, 12, "Departure", FONT_SYSTEM);
     well(355, 28, 42, 36);
-    text(INK, 527, 12, "Cruise (ft)", FONT_SYSTEM);
+    text(INK, 579 - text_w("Cruise (ft)", FONT_SYSTEM), 12, "Cruise (ft)", FONT_SYSTEM);  // right-aligned over its field
     well(527, 28, 52, 36);
     text(INK, 26, 218, "Arrival", FONT_SYSTEM);
     well(26, 234, 42, 36);

@@ -8,6 +8,9 @@
 #include "atc/atc_state.h"
 #include "core/records.h"
 #include "panel/panel_state.h"
+#include "platform/platform_state.h"
+#include "render/render_state.h"
+#include "weather/weather_state.h"
 #include "world/world_state.h"
 
 using namespace sylvair;
@@ -41,7 +44,18 @@ int main()
     FIELD(flt, flightstruct, flap);
     FIELD(flt, flightstruct, onsurface);
     FIELD(env, environmentstruct, localh);
+    FIELD(env, environmentstruct, mvar);
     FIELD(msc, miscstruct, mouse_is_joy);
+    FIELD(msc, miscstruct, paused);
+    FIELD(mnw, menuwindowstruct, up);
+    FIELD(mnw, menuwindowstruct, x);
+    FIELD(mnw, menuwindowstruct, y);
+    FIELD(mnw, menuwindowstruct, dx);
+    FIELD(scn, scenerystruct, time);
+    FIELD(atm, atmospherestruct, cld_type);
+    FIELD(atm, atmospherestruct, baseMSL);
+    FIELD(atm, atmospherestruct, topsMSL);
+    FIELD(atm, atmospherestruct, rain_tstm);
     FIELD(msc, miscstruct, elap_time);
     FIELD(msc, miscstruct, prd);
     FIELD(nav, navstruct, hdef);
@@ -59,10 +73,15 @@ int main()
     FIELD(ott, ottostruct, GS2);
     FIELD(ott, ottostruct, al_hold);
     FIELD(ott, ottostruct, vv_hold);
+    FIELD(set, settingstruct, parkbrake);
     FIELD(atc, atcstruct, menu_up);
     FIELD(atc, atcstruct, response);
     FIELD(atc, atcstruct, ils_vec_in_progress);
     FIELD(atc, atcstruct, plan_phase);
+    FIELD(atc, atcstruct, waiting_new_frq);
+    FIELD(fpl, flightplanstruct, ifr);
+    FIELD(fpl, flightplanstruct, arr_id_str);
+    FIELD(fpl, flightplanstruct, cruise_alt);
     FIELD(fpl, flightplanstruct, onfile);
     FIELD(fpl, flightplanstruct, activated);
     return 0;
