@@ -126,6 +126,59 @@ TEST_F(batch_radio, autopilot_flies_the_ksbd_ils_to_200_ft)
     EXPECT_EQ(reached, 1);
 }
 
+// The night IFR flight of the trainer from San Bernardino to Ontario in a low overcast with
+// rain: the plan filed, the clearance and the take-off asked for, the controller's vectors
+// followed, both NAV receivers on the Ontario 26R ILS from the start (its localizer shares no
+// frequency with San Bernardino's, whose it would hear first), NAV 1 and the glideslope coupled
+// 12 nm out, the autopilot off at about 200 ft, the landing by hand. Both needles stay within
+// a dot from 800 s (established) to 200 ft, over the centreline there, and the aircraft stops
+// on runway 26R without a crash.
+TEST_F(batch_radio, night_ifr_flight_from_san_bernardino_lands_on_ontario_26r)
+{
+    std::string controls = write("ifr.ctl",
+                                 "0 plan=KONT/4000/ifr nav1=108.3 nav2=108.3 obs1=252 obs2=252\n"
+                                 "2 atc-menu=4\n"
+                                 "8 atc-menu=10\n"
+                                 "12 throttle=1 brakes=0 hold-hdg=67 hold-ias=75 follow-atc=1\n"
+                                 "240 follow-atc=0 hold-hdg=off hold-alt=off ap-hdg=264 ap-alt=4000 throttle=0.6\n"
+                                 "245 ap-nav=1\n"
+                                 "246 atc-menu=6\n"
+                                 "470 throttle=0.3 flaps=0.5 ap-gs=1\n"
+                                 "981 ap-nav=off ap-gs=off hold-hdg=266 hold-vs=-400\n"
+                                 "1006 throttle=0 hold-vs=-100\n"
+                                 "1020 brakes=1 hold-vs=off elevator=0\n");
+    std::string trace = std::string(dir) + "ifr.csv";
+    ASSERT_EQ(run("--time 4 --clouds 1800/7000 --precip 3 --controls '" + controls +
+                  "' --seconds 1060 --every 20 --trace '" + trace + "'"),
+              0)
+        << read("err.txt");
+    std::string out = read("out.txt");
+    EXPECT_NE(out.find("intercept localizer altimeter 29 92 cleared KONT 26R ILS contact tower."), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("cleared to land runway 2 6 right."), std::string::npos) << out;
+    std::vector<radio_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 1000u);
+    int minimums = 0;
+    for (const radio_row& r : rows) {
+        SCOPED_TRACE(r.t);
+        ASSERT_EQ(r.crashed, 0);
+        if (r.t < 800.0 || minimums) continue;
+        EXPECT_LT(std::fabs(r.hdef1), 1.0);
+        EXPECT_LT(std::fabs(r.vdef2), 1.0);
+        if (r.h_ft - 944.0 < 200.0) {
+            minimums = 1;
+            EXPECT_LT(std::fabs(cross_track(r, 34.057104, -117.624853, 266.0)), 30.0);
+        }
+    }
+    EXPECT_EQ(minimums, 1);
+    const radio_row& end = rows.back();
+    EXPECT_LT(std::fabs(cross_track(end, 34.057104, -117.624853, 266.0)), 20.0);
+    EXPECT_LT(end.h_ft - 944.0, 10.0);  // on the runway, whose far end is the localizer antenna's
+    double east_of_antenna = (end.lon + 117.624853) * 1852.0 * 60.0 * std::cos(end.lat * 3.14159265 / 180.0);
+    EXPECT_GT(east_of_antenna, 300.0);
+    EXPECT_LT(east_of_antenna, 3700.0);
+}
+
 // Over KSBD at 4000 ft, NAV 1 on Paradise (112.20) with course 220 magnetic: the autopilot turns
 // onto the radial (232 true with the variation of 12 degrees east) and holds it within a degree
 // (half a dot) once captured: on the course's heading with the needle within half a dot.
