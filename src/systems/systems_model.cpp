@@ -16,6 +16,7 @@
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
 #include "platform/platform.h"
+#include "platform/sound_device.h"
 #include "render/render_state.h"
 #include "sound/sound.h"
 #include "systems/failures.h"
@@ -308,19 +309,15 @@ static void stick_forces()
     forcecall(17, strength, static_cast<int>(w / con.pim2), 0);
 }
 
-// Starts or stops the rain loop when rain begins or ends on the aircraft; the first call
-// only learns the state.
+// Keeps the rain loop playing while rain falls on the aircraft and stops it when the rain
+// ends, whenever the rain came: also before the first check (the batch runner's weather).
 static void rain_sound()
 {
-    static int raining = -1;
-    int now = rain_on_aircraft();
-    if (raining >= 0 && now != raining) {
-        if (now)
-            play_buffer(SOUND_RAIN, 1);
-        else
-            stop_buffer(SOUND_RAIN);
-    }
-    raining = now;
+    int playing = MACIBM_sound_playing(SOUND_RAIN);
+    if (rain_on_aircraft() && !playing)
+        play_buffer(SOUND_RAIN, 1);
+    else if (!rain_on_aircraft() && playing)
+        stop_buffer(SOUND_RAIN);
 }
 
 void mod_sec()

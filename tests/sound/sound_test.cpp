@@ -19,6 +19,9 @@
 #include "platform/sound_device.h"
 #include "platform/wav_file.h"
 #include "sound/sound.h"
+#include "systems/systems_model.h"
+#include "render/render_state.h"
+#include "weather/weather_state.h"
 #include "world/world_state.h"
 #include "support/sandbox.h"
 
@@ -304,6 +307,25 @@ TEST_F(sound_engine, height_callouts_once_per_descent)
     msc.elap_time += 5.0f;
     update_GPWS();
     EXPECT_EQ(MACIBM_sound_playing(SOUND_50_FT), 1);
+}
+
+// Rain that is already falling when the systems first look (the batch runner sets its weather
+// after the start) is heard from the next second on, and stops with the rain.
+TEST_F(sound_engine, rain_loop_follows_the_rain_on_the_aircraft)
+{
+    atm.rain_tstm = 1.0f;
+    play_engine_and_windrain();
+    EXPECT_EQ(MACIBM_sound_playing(SOUND_RAIN), 0);
+    atm.rain_tstm = 3.0f;
+    atm.temp_SL = 59.0f;
+    scn.abovetops = 0;
+    mod_sec();
+    EXPECT_EQ(MACIBM_sound_playing(SOUND_RAIN), 1);
+    mod_sec();
+    EXPECT_EQ(MACIBM_sound_playing(SOUND_RAIN), 1);
+    atm.rain_tstm = 1.0f;
+    mod_sec();
+    EXPECT_EQ(MACIBM_sound_playing(SOUND_RAIN), 0);
 }
 
 TEST_F(sound_engine, alert_holds_loops_and_cuts_no_one_shot)

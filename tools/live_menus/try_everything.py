@@ -90,7 +90,7 @@ def shot(name):
 
 
 # Fields that move by themselves while the flight runs.
-NOISE = {'x', 'y', 'z', 'timr_time', 'pat.cntr_record'}
+NOISE = {'x', 'y', 'z', 'timr_time', 'pat.cntr_record', 'm_fuel'}
 
 
 def changed(a, b, ignore=NOISE):
@@ -252,11 +252,12 @@ def try_commands():
     command(1, 14, '320 Catshot', lambda b, a: (a['cat_stage'] == 27, f"cat_stage {a['cat_stage']}"))
     command(1, 16, '323 Get Me Lost', lambda b, a: (moved(b, a), ''))
 
-    greyed(2, 0, '401 Set Data Output window')
+    opens_window(2, 0, '401 Set Data Output', 8)
 
     s = sim.read()
     n_apts = s['env.apt_list_max'] + 1
-    greyed(3, 0, '501 Graphic Flight Record')
+    # Without data channels chosen for graphs, Graphic Flight Record says so in an alert.
+    command(3, 0, '501 Graphic Flight Record: alert without graph channels', lambda b, a: (True, ''), alert=True)
     for i, label in ((1, '503 Low Enroute'), (2, '504 Local Virtual-World'), (3, '505 Weather Radar Map')):
         opens_window(3, i, label, 3)
     opens_window(3, 4, '506 3-D Flight-Path', 24)
