@@ -223,7 +223,7 @@ log.write('t,phase,h_ft,agl_ft,ias_kt,vs_fpm,pitch,roll,hdg,throttle,flap,nav1_h
           'modes\n')
 phase, taken = 'takeoff', set()
 throttle_target, last_throttle_key, last_flap_key, flaps_set = 1.0, -9.0, -9.0, 0
-check_in_at, stopped_at = None, None
+check_in_at, stopped_at, alerts = None, None, 0
 vector_shots = 0
 touchdown = None
 s = sim.read()
@@ -258,10 +258,16 @@ def mouse_flying(on):
 
 
 while True:
-    s = sim.next_frame(last, timeout=60)
+    s = sim.next_frame(last, timeout=20)
     if s is None:
-        shot('stood_still', wait=True)
-        sys.exit('the simulation ended or stood still in phase ' + phase)
+        # An alert stops the simulation (a warning the pilot earned): its picture, then OK.
+        alerts += 1
+        shot(f'alert_{alerts}', wait=True)
+        if not sim.running() or alerts > 5:
+            sys.exit('the simulation ended or stood still in phase ' + phase)
+        say(f'an alert stopped the flight in phase {phase}: answered with Return (alert_{alerts}.png)')
+        key('Return', pause=1.0)
+        continue
     now = s['elap_time']
     dt, last = lim(now - last, 0.001, 0.5), now
     t = now - t0
@@ -329,7 +335,7 @@ while True:
             shot('12_glideslope_captured')
     if phase == 'glideslope':
         throttle_target = 0.3
-        if flaps_set < 2 and t - last_flap_key > 3:
+        if flaps_set < 2 and t - last_flap_key > 3 and s['vind'] < 80:  # below the flap limit speed
             key('2')
             flaps_set, last_flap_key = flaps_set + 1, t
         once('13_on_the_glideslope_1000ft', s['agl_ft'] < 1000)
