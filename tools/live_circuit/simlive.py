@@ -45,9 +45,10 @@ class Sim:
                 continue
             values = struct.unpack(kind * count, raw)
             s[name] = values[0] if count == 1 else list(values)
-        s['h_ft'] = s['h'] * 3.2808
-        s['agl_ft'] = (s['h'] - s['localh']) * 3.2808 - 4.0  # wheels above the ground
-        s['vs_fpm'] = s['vu'] * 196.85
+        if 'localh' in s:
+            s['h_ft'] = s['h'] * 3.2808
+            s['agl_ft'] = (s['h'] - s['localh']) * 3.2808 - 4.0  # wheels above the ground
+            s['vs_fpm'] = s['vu'] * 196.85
         return s
 
     def running(self):

@@ -89,6 +89,7 @@ int main()
     FIELD(mnw, menuwindowstruct, y);
     FIELD(mnw, menuwindowstruct, dx);
     FIELD(scn, scenerystruct, time);
+    FIELD(msc, miscstruct, elap_time);
     FIELD(atm, atmospherestruct, cld_type);
     FIELD(atm, atmospherestruct, wndspd);
     FIELD(atm, atmospherestruct, meteorite_code);

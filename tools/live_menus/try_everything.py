@@ -425,7 +425,7 @@ KEYS = [
     ('w', 'w forwards', ['view_type'], lambda a: a['view_type'] == 601),
     ('comma', ', light amplification on', ['scn.lamp']),
     ('comma', ', light amplification off', ['scn.lamp']),
-    ('d', 'd low enroute chart (greyed: no chart window yet)', None),
+    ('d', 'd low enroute chart window', ['mnw.up[3]']),
     ('slash', '/ centre the stick (no joystick: offsets stay 0)', None),
     ('1', '2 before 1: flaps down a detent', None),  # replaced below
     ('2', '2 flaps down a detent', ['flaprequest']),
@@ -520,6 +520,10 @@ def try_keys():
             ok = not missing and (check is None or check(after))
             detail = ', '.join(f'{f} {before[f]} -> {after[f]}' for f in fields)
         say('PASS' if ok else 'FAIL', f'key {label}', detail)
+        if after['mnw.up[3]'] and label.startswith('d '):
+            shot('key_d_chart')
+            close_window(after, 3)  # the keys after it are for the flight, not the chart
+            time.sleep(0.6)
         if label.startswith(('q ', 'z ', 'v ', 't ', 'a ', 'c ', '_ ', '+ ', '| ', ', light amplification on', 'space opens')):
             shot('key_' + label.split()[0].replace('|', 'bar').replace('/', 'slash') + '_' + label.split()[1])
     for name, label in SUPPLEMENTARY:

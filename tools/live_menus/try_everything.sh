@@ -15,16 +15,22 @@ pgrep -f "Xvfb $DISPLAY" >/dev/null || { Xvfb "$DISPLAY" -screen 0 1024x768x24 >
 g++ -std=c++20 -I"$here/../../src" "$here/state_fields.cpp" -o "$out/state_fields"
 "$out/state_fields" > "$out/fields.txt"
 config=$(mktemp -d)
+# Starts the program and answers its boxes (the first run's welcome, aircraft dialog and notes;
+# a later run's joystick note) with Return until the flight runs.
 start() {
     (cd "$build" && XDG_CONFIG_HOME=$config exec ./sylvair >> "$out/sylvair.log" 2>&1) &
     pid=$!
-    sleep 4
-    window=$(xdotool search --pid $pid --name Sylvair | tail -1)
+    window=
+    for _ in $(seq 60); do
+        sleep 1
+        window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) && [ -n "$window" ] && break
+    done
+    [ -n "$window" ] || { echo "no Sylvair window within a minute" >&2; exit 1; }
+    PYTHONPATH="$here/../live_circuit" python3 -c "from simlive import Display, Sim, through_first_run
+print('boxes answered:', through_first_run(Sim($pid, '$build/sylvair', '$out/fields.txt'), Display('$window', '$out')))"
 }
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 start
-# Welcome, the aircraft dialog (the trainer offered first), the taskbar and joystick notes.
-for _ in 1 2 3 4; do xdotool key --window "$window" Return; sleep 1.5; done
 python3 "$here/try_everything.py" $pid "$window" "$build/sylvair" "$out/fields.txt" "$out"
 # WINDOWS_ONLY=1 tries only the settings and location windows, leaving the program running.
 [ -n "${WINDOWS_ONLY:-}" ] && exit 0
@@ -33,10 +39,9 @@ if [ -s "$prefs" ] && ! grep -qx z "$prefs"; then echo "PASS 206 Exit wrote the 
 else echo "FAIL 206 Exit wrote no preferences" | tee -a "$out/report.txt"; fi
 if tail -c 16 "$build/Sylvair.out" | grep -q "end simulation."; then echo "PASS 206 Exit ended Sylvair.out" | tee -a "$out/report.txt"
 else echo "FAIL 206 Exit did not end Sylvair.out" | tee -a "$out/report.txt"; fi
-# Second run: straight to the runway (a note when no joystick is found), then Special > Reset
+# Second run: straight to the runway (after the note when no joystick is found), then Special > Reset
 # Preferences and Exit: its message, then the program ends with the preferences spoiled.
 start
-xdotool key --window "$window" Return; sleep 1.5
 xdotool key --window "$window" alt+f Right Right Right Right Right Down Down Return; sleep 1.5
 import -window root "$out/cmd_703_message.png"
 xdotool key --window "$window" Return; sleep 1.5
