@@ -12,7 +12,7 @@ import subprocess
 import time
 
 WIN_LEFT, WIN_TOP = 112, 106   # screen position of the window's client row 0, below the menu bar
-SIZES = {'i': 4, 'f': 4, 'c': 1}
+SIZES = {'i': 4, 'f': 4, 'd': 8, 'c': 1}
 
 
 class Sim:
