@@ -301,7 +301,14 @@ while True:
             phase = 'enroute'
             say('%.0f s: autopilot %s at %.0f ft' % (t, modes(sim.read()), s['h_ft']))
     if phase in ('enroute', 'localizer'):
+        # Cleared for the approach, the power comes back for the approach speed and the flaps
+        # go out below their limit speed, so that the glideslope is met slowed down.
         throttle_target = 1.0 if s['h_ft'] < CRUISE_FT - 150 and phase == 'enroute' else 0.6
+        if phase == 'localizer':
+            throttle_target = 0.35
+            if flaps_set < 2 and t - last_flap_key > 3 and s['vind'] < 80:
+                key('2')
+                flaps_set, last_flap_key = flaps_set + 1, t
         once('09_in_cloud_climbing', s['h_ft'] > BASE_FT + 300)
         if said:
             m = re.search(r'heading (\d) (\d) (\d)', said)
@@ -334,7 +341,7 @@ while True:
             phase = 'glideslope'
             shot('12_glideslope_captured')
     if phase == 'glideslope':
-        throttle_target = 0.3
+        throttle_target = 0.3 if s['vind'] < 85 else 0.0  # idle while diving onto the path from above
         if flaps_set < 2 and t - last_flap_key > 3 and s['vind'] < 80:  # below the flap limit speed
             key('2')
             flaps_set, last_flap_key = flaps_set + 1, t
@@ -398,6 +405,7 @@ say('screenshots: ' + ' '.join(display.shots))
 # File > Exit closes the sound device, which finishes the recording's WAV header.
 choose(0, 3)
 for _ in range(3):
+    time.sleep(2.0)
     if not sim.running():
         break
-    key('Return', pause=2.0)
+    key('Return')  # the logbook, when asked for
