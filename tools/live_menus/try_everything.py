@@ -90,7 +90,7 @@ def shot(name):
 
 
 # Fields that move by themselves while the flight runs.
-NOISE = {'x', 'y', 'z', 'timr_time', 'pat.cntr_record', 'm_fuel'}
+NOISE = {'x', 'y', 'z', 'timr_time', 'pat.cntr_record', 'm_fuel', 'elap_time'}
 
 
 def changed(a, b, ignore=NOISE):
