@@ -27,6 +27,8 @@ class Sim:
             if line.rstrip().endswith(os.path.basename(binary)):
                 base = int(line.split('-')[0], 16)
                 break
+        if base is None:
+            raise SystemExit(f'{binary} is not mapped in process {pid} as it is: rebuilt since the program started?')
         self.pid = pid
         self.fields = {}
         for line in open(offsets):
