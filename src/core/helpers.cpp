@@ -12,9 +12,6 @@ namespace sylvair {
 
 constexpr int TEXT_MAX = 400;  // size of the program's text buffers
 
-int intlim(int a, int lo, int hi) { return a < lo ? lo : (a > hi ? hi : a); }
-float fltlim(float a, float lo, float hi) { return a < lo ? lo : (a > hi ? hi : a); }
-
 int intwrap(int a, int lo, int hi)
 {
     if (a < lo) return a + (hi - lo + 1);
@@ -61,15 +58,11 @@ float fallout(float a, float lo, float hi)
     return a >= 0.0f ? hi : lo;
 }
 
-float fltsgn(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
-
 int intrange(int a, int lo, int hi) { return lo <= a && a <= hi; }
 int fltrange(float a, float lo, float hi) { return lo <= a && a <= hi; }
 int intbox(int x, int y, int x1, int y1, int x2, int y2) { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 int fltbox(float x, float y, float x1, float y1, float x2, float y2) { return x1 < x && x < x2 && y1 < y && y < y2; }
 
-float fltmin2(float a, float b) { return a < b ? a : b; }
-float fltmax2(float a, float b) { return a > b ? a : b; }
 float fltmax3(float a, float b, float c) { return fltmax2(fltmax2(a, b), c); }
 float fltmin4(float a, float b, float c, float d) { return fltmin2(fltmin2(a, b), fltmin2(c, d)); }
 float fltmax4(float a, float b, float c, float d) { return fltmax2(fltmax2(a, b), fltmax2(c, d)); }
@@ -88,9 +81,7 @@ void int_switch(int& a, int& b)
     b = t;
 }
 
-float sqr(float x) { return x * x; }
 float signsqr(float x) { return x > 0.0f ? x * x : -x * x; }
-float interp(float x1, float y1, float x2, float y2, float x) { return y1 + (y2 - y1) / (x2 - x1) * (x - x1); }
 float pythag(float a, float b) { return std::sqrt(a * a + b * b); }
 float pythag3(float a, float b, float c) { return std::sqrt(a * a + b * b + c * c); }
 

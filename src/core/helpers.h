@@ -8,8 +8,8 @@ namespace sylvair {
 constexpr float INT_SAFE = 1.0e9f;
 
 // Limits, wraps and rounding
-int intlim(int a, int lo, int hi);
-float fltlim(float a, float lo, float hi);
+inline int intlim(int a, int lo, int hi) { return a < lo ? lo : (a > hi ? hi : a); }
+inline float fltlim(float a, float lo, float hi) { return a < lo ? lo : (a > hi ? hi : a); }
 int intwrap(int a, int lo, int hi);         // one wrap only, period hi - lo + 1
 float fltwrap(float a, float lo, float hi);  // one wrap only, period hi - lo
 int round(float x);                          // halves away from zero; clamped like flt_to_int
@@ -17,7 +17,7 @@ int flt_to_int(float x);                     // towards zero; NaN gives 0, |x| h
 int intnear(int a, int step, int up);
 float fltnear(float a, float step, int nearest);
 float fallout(float a, float lo, float hi);  // pushes a value out of the band lo..hi
-float fltsgn(float x);
+inline float fltsgn(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 
 // Tests
 int intrange(int a, int lo, int hi);
@@ -26,8 +26,8 @@ int intbox(int x, int y, int x1, int y1, int x2, int y2);              // bounds
 int fltbox(float x, float y, float x1, float y1, float x2, float y2);  // bounds excluded
 
 // Minimum, maximum, swap
-float fltmin2(float a, float b);
-float fltmax2(float a, float b);
+inline float fltmin2(float a, float b) { return a < b ? a : b; }
+inline float fltmax2(float a, float b) { return a > b ? a : b; }
 float fltmax3(float a, float b, float c);
 float fltmin4(float a, float b, float c, float d);
 float fltmax4(float a, float b, float c, float d);
@@ -35,9 +35,10 @@ void flt_switch(float& a, float& b);
 void int_switch(int& a, int& b);
 
 // Arithmetic
-float sqr(float x);
+inline float sqr(float x) { return x * x; }
 float signsqr(float x);
-float interp(float x1, float y1, float x2, float y2, float x);  // not limited to the points
+// Not limited to the points.
+inline float interp(float x1, float y1, float x2, float y2, float x) { return y1 + (y2 - y1) / (x2 - x1) * (x - x1); }
 float pythag(float a, float b);
 float pythag3(float a, float b, float c);
 

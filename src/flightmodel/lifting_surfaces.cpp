@@ -86,7 +86,8 @@ void addFngear(float normal, float x, float y)
     flt.M -= normal * x;
 }
 
-float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, float& moment, int part, int element)
+float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag, float& moment,
+                 int part, int element)
 {
     float cl, cd, cm;
     if (flt.machno >= 1.0f)
@@ -94,10 +95,8 @@ float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, floa
     else
         Fco_subsonic(dcl, dcd, dcm, cl, cd, cm, part, element);
     // Back into the free-stream directions.
-    float d = flt.deldir[part][element] * con.degtorad;
-    float sd = std::sin(d), cd_ = std::cos(d);
-    float clf = cd * sd + cl * cd_;
-    float cdf = cd * cd_ - cl * sd;
+    float clf = cd * sin_dir + cl * cos_dir;
+    float cdf = cd * cos_dir - cl * sin_dir;
     float qs = pln.s[part][element] * flt.v_el[part][element] * flt.v_el[part][element] * atm.rho * 0.5f;
     lift = clf * qs;
     drag = cdf * qs;
@@ -159,19 +158,57 @@ static float swirl_up_left(int i, float dv)
     return SWIRL_STRAIGHTENED * static_cast<float>(pln.propdir[i]) * vt;
 }
 
-// One element of lifting surface s: flow, controls, force; returns its lift coefficient.
-static float lifting_element(int s, int e)
+// Each propeller's wash direction (deg) and the upward swirl (m/s) left of its axis, the same
+// for every element in the wash.
+struct propwash {
+    float dir[4];
+    float swirl[4];
+};
+
+static void set_propwash(propwash& w)
 {
-    int left = s == 4 || s == 6 || s == 8;
-    float side = left ? -1.0f : 1.0f;
+    for (int i = 0; i < 4; i++) w.dir[i] = w.swirl[i] = 0.0f;
+    if (pln.entype != 1 && pln.entype != 2) return;
+    for (int i = 0; i < pln.numen && i < 4; i++) {
+        float dv = flt.DVinc[i];
+        float sv = pln.sin_vertcant[i], cv = pln.cos_vertcant[i];
+        w.dir[i] = std::atan2(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
+        w.swirl[i] = pln.is_heli ? 0.0f : swirl_up_left(i, dv);
+    }
+}
+
+// What every element of one surface shares: its side, dihedral and sweep and the swept free stream.
+struct surface_flow {
+    int left;
+    float side, sg, cg;  // -1 left, +1 right; side * sin and cos of the dihedral
+    float dx, dy, dz;    // m of element position per m of span
+    float sweep, v0;     // deg, m/s: sweep angle of the free stream and its chordwise speed
+};
+
+static void set_surface_flow(int s, surface_flow& f)
+{
+    f.left = s == 4 || s == 6 || s == 8;
+    f.side = f.left ? -1.0f : 1.0f;
     int gam = intwrap(pln.dihed[s] % 360, 0, 359);
-    float sg = side * isin(gam), cg = icos(gam);
+    f.sg = f.side * isin(gam);
+    f.cg = icos(gam);
+    f.dx = isin(pln.sweepnow[s]);
+    f.dy = f.side * icos(pln.dihed[s]) * icos(pln.sweepnow[s]);
+    f.dz = isin(pln.dihed[s]) * icos(pln.sweepnow[s]);
+    f.sweep = std::fabs(f.sg) * flt.Alpha + static_cast<float>(pln.sweepnow[s]) + f.side * flt.Beta * f.cg;
+    f.v0 = std::fabs(std::cos(f.sweep * con.degtorad) * flt.av);
+}
+
+// One element of lifting surface s: flow, controls, force; returns its lift coefficient.
+static float lifting_element(int s, int e, const surface_flow& f, const propwash& wash)
+{
+    int left = f.left;
+    float sg = f.sg, cg = f.cg;
     float r = get_wing_rarm(s, e);
-    float x = get_wing_xarm(s, r), y = get_wing_yarm(s, r), z = get_wing_zarm(s, r);
+    float x = pln.xarm[s] + f.dx * r, y = pln.yarm[s] + f.dy * r, z = pln.zarm[s] + f.dz * r;
 
     // Free stream with its spanwise component dropped.
-    float sweep = std::fabs(sg) * flt.Alpha + static_cast<float>(pln.sweepnow[s]) + side * flt.Beta * cg;
-    float v0 = std::fabs(std::cos(sweep * con.degtorad) * flt.av);
+    float v0 = f.v0;
     float ag = pln.anginc[s][e] + flt.Alpha * cg - flt.Beta * sg;
     flt.deldir[s][e] = -ag;
     float u = v0 * std::cos(ag * con.degtorad);
@@ -184,7 +221,7 @@ static float lifting_element(int s, int e)
         dump_line("   element z=%8.3f meters.", static_cast<double>(z));
         dump_line("   free-stream flow with the spanwise part dropped: u=%7.2f m/s aft, w=%7.2f m/s up "
                   "(sweep %5.1f deg, incidence and angle of attack %6.2f deg).",
-                  static_cast<double>(u), static_cast<double>(w), static_cast<double>(sweep), static_cast<double>(ag));
+                  static_cast<double>(u), static_cast<double>(w), static_cast<double>(f.sweep), static_cast<double>(ag));
     }
 
     // Rotation of the aircraft.
@@ -203,14 +240,13 @@ static float lifting_element(int s, int e)
                 continue;
             }
             float sv = pln.sin_vertcant[i], cv = pln.cos_vertcant[i];
-            float dir = std::atan2(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
-            float f = wash_share(dir, pln.lo_washdir[s][i], pln.max_washdir[s][i], pln.hi_washdir[s][i]);
+            float share = wash_share(wash.dir[i], pln.lo_washdir[s][i], pln.max_washdir[s][i], pln.hi_washdir[s][i]);
             if (set.cycout)
                 dump_line("   propwash of engine #%d: %7.2f m/s, share reaching the element %5.3f.", i + 1,
-                          static_cast<double>(dv), static_cast<double>(f));
-            u += cv * f * dv;
-            w -= sv * f * dv;
-            if (!pln.is_heli) w += (y < pln.yarm[i] ? f : -f) * swirl_up_left(i, dv);
+                          static_cast<double>(dv), static_cast<double>(share));
+            u += cv * share * dv;
+            w -= sv * share * dv;
+            w += (y < pln.yarm[i] ? share : -share) * wash.swirl[i];
         }
     }
 
@@ -263,7 +299,8 @@ static float lifting_element(int s, int e)
     }
 
     float lift, drag, moment;
-    float cl = F_el_force(dcl, dcd, dcm, lift, drag, moment, s, e);
+    float d = flt.deldir[s][e] * con.degtorad;
+    float cl = F_el_force(dcl, dcd, dcm, std::sin(d), std::cos(d), lift, drag, moment, s, e);
     addFaero(-drag, -lift * sg, lift * cg, x, y, z);
     flt.M += moment * cg;
     flt.N -= moment * sg;
@@ -285,11 +322,15 @@ void set_a1()
     }
     rockets_and_puffers();
 
+    propwash pw;
+    set_propwash(pw);
     float wash[10] = {};  // mean downwash of parts 4..9, deg
     for (int s = 4; s <= 11; s++) {
         if (!have_this_part(s)) continue;
+        surface_flow f;
+        set_surface_flow(s, f);
         float sum = 0.0f;
-        for (int e = 0; e < pln.els[s]; e++) sum += pln.spec_wash[s] * lifting_element(s, e);
+        for (int e = 0; e < pln.els[s]; e++) sum += pln.spec_wash[s] * lifting_element(s, e, f, pw);
         if (s > 9) continue;
         wash[s] = sum / static_cast<float>(pln.els[s]);
         if (flt.stalled[s]) wash[s] *= std::fabs(std::sin(2.0f * msc.elap_time));

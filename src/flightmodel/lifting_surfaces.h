@@ -21,8 +21,10 @@ void set_a1();
 // Forgets the previous pass's downwash and which side's flaps keep working after an asymmetric
 // failure (flight start).
 void reset_lifting_surfaces();
-// Lift, drag (N) and pitching moment (N*m) of one element; returns its lift coefficient.
-float F_el_force(float dcl, float dcd, float dcm, float& lift, float& drag, float& moment, int part, int element);
+// Lift, drag (N) and pitching moment (N*m) of one element, turned back through its flow-direction
+// change flt.deldir, whose sine and cosine are given; returns its lift coefficient.
+float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag, float& moment,
+                 int part, int element);
 
 // Downwash factor (deg per unit lift coefficient) from the vertical gap h and horizontal gap d in
 // semispans, the aspect ratio A and taper ratio t of the wing that makes it.

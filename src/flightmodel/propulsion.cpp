@@ -116,11 +116,14 @@ void aprop(int p, float x, float y, float z)
         float t[4];
         for (int n = 0; n < 4; n++) {
             float ut = flt.tac[p] * rk + edges[n];
-            flt.v_el[p][k] = std::sqrt(ua * ua + ut * ut);
+            float v = std::sqrt(ua * ua + ut * ut);
+            flt.v_el[p][k] = v;
             flt.deldir[p][k] = std::atan2(-ua, ut) * con.radtodeg;
             flt.alpha[p][k] = flt.deldir[p][k] + blade[n];
+            // The flow direction's sine and cosine straight from the flow (no flow: no force).
+            float sin_dir = v > 0.0f ? -ua / v : 0.0f, cos_dir = v > 0.0f ? ut / v : 1.0f;
             float lb, db, mb;
-            F_el_force(0.0f, 0.0f, 0.0f, lb, db, mb, p, k);
+            F_el_force(0.0f, 0.0f, 0.0f, sin_dir, cos_dir, lb, db, mb, p, k);
             flt.Dtq[p] += blades * rk * db * 0.25f;
             t[n] = blades * lb * 0.25f;
         }

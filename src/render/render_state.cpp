@@ -17,6 +17,7 @@ int invrange[178][159];
 int obs_ind[OBS_DIM];
 int twr_inrange[TWR_DIM];
 int obs_twr_update;
+int obs_generation;
 float traf_x[TRAFFIC_COUNT][4], traf_y[TRAFFIC_COUNT][4], traf_z[TRAFFIC_COUNT][4];
 float traf_v[TRAFFIC_COUNT];
 int traf_h[TRAFFIC_COUNT];
@@ -43,6 +44,7 @@ void clear_render_state()
     std::memset(obs_ind, 0, sizeof obs_ind);
     std::memset(twr_inrange, 0, sizeof twr_inrange);
     obs_twr_update = 0;
+    obs_generation++;
     std::memset(traf_x, 0, sizeof traf_x);
     std::memset(traf_y, 0, sizeof traf_y);
     std::memset(traf_z, 0, sizeof traf_z);

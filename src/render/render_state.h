@@ -72,6 +72,7 @@ extern float obs_z[OBS_DIM];                 // m above sea level, ground under 
 extern float obs_dx[OBS_DIM][4];             // m, half-width east of each level
 extern float obs_dy[OBS_DIM][4];             // m, half-depth north of each level
 extern float obs_dz[OBS_DIM][4];             // m, height of each level above obs_z
+extern int obs_generation;                   // counts the changes of the building list
 extern float twr_type[TWR_DIM];              // tower style 3 lit mast, 4 lattice
 extern float twr_x[TWR_DIM], twr_y[TWR_DIM]; // m east, north: foot of the tower
 extern float twr_z[TWR_DIM];                 // m above sea level, foot of the tower

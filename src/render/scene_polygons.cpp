@@ -216,9 +216,22 @@ static void roof_lights(int n)
     }
 }
 
+// Above the tallest lit roof by more than any aircraft's reach, no roof can be met and none is
+// looked for; the tallest roof is found again whenever the building list changes.
+constexpr float ROOF_REACH = 300.0f;  // m
+
 void find_roof()
 {
+    static int generation = -1;
+    static float tallest = 0.0f;
+    if (generation != obs_generation) {
+        tallest = -1.0e9f;
+        for (int n = 0; n < OBS_DIM; n++)
+            if (is_lit_style(obs_type[n])) tallest = fltmax2(tallest, obs_z[n] + obs_dz[n][3]);
+        generation = obs_generation;
+    }
     env.over_obs = 0;
+    if (static_cast<float>(flt.z) > tallest + ROOF_REACH) return;
     float x = static_cast<float>(flt.x), y = static_cast<float>(flt.y);
     for (int n = 0; n < OBS_DIM; n++) {
         if (!is_lit_style(obs_type[n])) continue;

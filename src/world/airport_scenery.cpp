@@ -448,6 +448,7 @@ void make_a_bldng(float lat, float lon, float height, int style, int, int)
     int i, j, t;
     find_local_h(x, y, z, i, j, t);
     obs_ring = (obs_ring + 1) % OBS_DIM;
+    obs_generation++;
     int n = obs_ring;
     obs_type[n] = style;
     obs_x[n] = x;

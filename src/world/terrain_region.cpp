@@ -34,6 +34,7 @@ static float metres_per_degree() { return con.nmtomtrs * 60.0f; }
 void load_region()
 {
     for (int n = 0; n < OBS_DIM; n++) obs_type[n] = 0;
+    obs_generation++;
     for (int n = 0; n < TWR_DIM; n++) twr_type[n] = 0.0f;
     planex[0][0] = 0.0f;
     planey[0][0] = 0.0f;

@@ -179,13 +179,16 @@ TEST_F(vessels, landing_roof_is_found_without_drawing)
         obs_dy[n][3] = 20.0f;
         obs_dz[n][3] = buildings[n].top - 10.0f;
     }
-    const struct { double x, y; int over; float z; } rows[] = {
-        {0, 0, 1, 80}, {45, 10, 1, 120}, {70, 0, 1, 120}, {0, 25, 0, 0}, {200, 0, 0, 0},
+    // The aircraft's height: up to 300 m over the tallest lit roof (120 m) a roof is looked for.
+    const struct { double x, y, h; int over; float z; } rows[] = {
+        {0, 0, 0, 1, 80}, {45, 10, 0, 1, 120}, {70, 0, 419, 1, 120}, {70, 0, 421, 0, 0}, {0, 25, 0, 0, 0},
+        {200, 0, 0, 0, 0},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.x);
+        SCOPED_TRACE(r.x + r.h);
         flt.x = r.x;
         flt.y = r.y;
+        flt.z = r.h;
         find_roof();
         EXPECT_EQ(env.over_obs, r.over);
         if (r.over) {
