@@ -218,7 +218,7 @@ void trainer()
     // Dihedral 5: the real wing's 2 plus the high wing's own roll with sideslip, which the element
     // model has no term for (without it the spiral mode diverges quickly).
     pair(4, wing, 5.5f, 1.65f, 1.29f, 2.01f, 0.0f, 0.75f, 0, 5, 6, 1.5f, -1.5f);
-    mark(pln.flap, 4, 0, 2);
+    mark(pln.flap, 4, 1, 3);  // flaps from the fuselage side to 60 % of the half span
     mark(pln.ailn, 4, 4, 5);
     pair(8, tail, 1.725f, 1.40f, 0.76f, 6.30f, 0.0f, 0.20f, 0, 0, 3, -2.0f, -2.0f);
     mark(pln.elev, 8, 0, 2);
@@ -266,13 +266,14 @@ void twin()
     propeller(0, blade, prop, 2.30f, -2.30f, 0.0f);
     propeller(1, blade, prop, 2.30f, 2.30f, 0.0f);
     pair(4, wing, 7.66f, 2.30f, 1.25f, 4.475f, 0.0f, -0.50f, 0, 7, 8, 4.8f, 0.0f);
-    mark(pln.flap, 4, 0, 4);
+    mark(pln.flap, 4, 1, 1);  // flaps from the fuselage side, broken by the nacelle, to 60 %
+    mark(pln.flap, 4, 3, 4);
     mark(pln.ailn, 4, 6, 7);
     pair(8, tail, 2.60f, 1.05f, 0.64f, 10.0f, 0.0f, 0.30f, 0, 7, 4, -1.5f, -1.5f);
     mark(pln.elev, 8, 0, 3);
     surface(10, tail, 2.10f, 2.20f, 1.20f, 9.90f, 0.0f, 0.50f, 30, 90, 4, 0.0f, 0.0f);
     for (int i = 0; i < 4; i++) pln.rudd[10][i] = 1;
-    C_to_C("slotted.flp", flap_name);
+    C_to_C("slotted40.flp", flap_name);  // full flaps 40 degrees
     controls(0.25f, 18, 17, 0.35f, 20, 14, 0.35f, 25);
     pln.fuse_cd = 0.10f;
     const station fuse[9] = {{0.0f, -0.05f, 0.10f, 0.10f}, {0.8f, -0.05f, 0.45f, 0.45f}, {2.0f, 0.05f, 0.68f, 0.78f},
@@ -315,14 +316,14 @@ void jet()
     pln.yarm[1] = 1.20f;
     pln.zarm[0] = pln.zarm[1] = 0.0f;
     pair(4, wing, 7.13f, 2.15f, 0.98f, 5.54f, 0.0f, -0.60f, 0, 4, 8, 2.5f, -0.5f);
-    mark(pln.flap, 4, 0, 4);
+    mark(pln.flap, 4, 1, 4);  // flaps from the fuselage side to 60 % of the half span
     mark(pln.sbrk, 4, 2, 3);
     mark(pln.ailn, 4, 6, 7);
     pair(8, tail, 2.90f, 1.10f, 0.62f, 11.70f, 0.0f, 2.50f, 20, 0, 4, -1.0f, -1.0f);
     mark(pln.elev, 8, 0, 3);
     surface(10, tail, 2.30f, 2.30f, 1.20f, 10.60f, 0.0f, 0.60f, 35, 90, 4, 0.0f, 0.0f);
     for (int i = 0; i < 4; i++) pln.rudd[10][i] = 1;
-    C_to_C("slotted.flp", flap_name);
+    C_to_C("slotted35.flp", flap_name);  // landing flaps 35 degrees
     controls(0.25f, 18, 18, 0.35f, 20, 15, 0.35f, 25);
     pln.sbrk_crat = 0.20f;
     pln.sbrk_def = 50.0f;

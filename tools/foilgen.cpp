@@ -160,19 +160,25 @@ int write_section(const char* folder, const section& s)
     return std::fclose(f) == 0;
 }
 
+// Typical NACA flap increments at constant angle of attack (Abbott & von Doenhoff ch. 8, NACA TR 664).
+struct increments {
+    double cl[6], cd[6], cm[6];  // at 0, 10, ..., 50 deg
+};
+const increments slotted = {{0, 0.40, 0.80, 1.10, 1.30, 1.35}, {0, 0.006, 0.020, 0.045, 0.085, 0.13}, {0, -0.09, -0.18, -0.25, -0.29, -0.30}};
+const increments split = {{0, 0.35, 0.60, 0.78, 0.90, 0.97}, {0, 0.015, 0.045, 0.090, 0.140, 0.185}, {0, -0.06, -0.10, -0.13, -0.15, -0.16}};
+const increments plain = {{0, 0.38, 0.62, 0.75, 0.83, 0.88}, {0, 0.008, 0.030, 0.065, 0.110, 0.160}, {0, -0.08, -0.13, -0.16, -0.17, -0.18}};
+
 struct flap_type {
     const char* file;
-    double cl[6], cd[6], cm[6];  // increments at 0, 10, ..., 50 deg
+    const increments* inc;
+    int travel;  // deg, full flap: the table stays at this row beyond it
 };
 
-// Typical NACA flap increments at constant angle of attack (Abbott & von Doenhoff ch. 8, NACA TR 664).
+// The slotted flap also on wings whose travel ends early: 30 degrees (the trainer), 35 (the jet's
+// landing flap) and 40 (the twin), so that the handle's full travel is the wing's.
 const flap_type flaps[] = {
-    {"slotted.flp", {0, 0.40, 0.80, 1.10, 1.30, 1.35}, {0, 0.006, 0.020, 0.045, 0.085, 0.13}, {0, -0.09, -0.18, -0.25, -0.29, -0.30}},
-    // The same slotted flap on a wing whose travel ends at 30 degrees: the table stays at its
-    // 30-degree row beyond, so that the handle's full travel is 30 degrees.
-    {"slotted30.flp", {0, 0.40, 0.80, 1.10, 1.10, 1.10}, {0, 0.006, 0.020, 0.045, 0.045, 0.045}, {0, -0.09, -0.18, -0.25, -0.25, -0.25}},
-    {"split.flp", {0, 0.35, 0.60, 0.78, 0.90, 0.97}, {0, 0.015, 0.045, 0.090, 0.140, 0.185}, {0, -0.06, -0.10, -0.13, -0.15, -0.16}},
-    {"plain.flp", {0, 0.38, 0.62, 0.75, 0.83, 0.88}, {0, 0.008, 0.030, 0.065, 0.110, 0.160}, {0, -0.08, -0.13, -0.16, -0.17, -0.18}},
+    {"slotted.flp", &slotted, 50},   {"slotted30.flp", &slotted, 30}, {"slotted35.flp", &slotted, 35},
+    {"slotted40.flp", &slotted, 40}, {"split.flp", &split, 50},       {"plain.flp", &plain, 50},
 };
 
 double flap_value(const double v[6], int d)
@@ -188,8 +194,11 @@ int write_flap(const char* folder, const flap_type& t)
     std::FILE* f = std::fopen(path, "w");
     if (!f) return 0;
     std::fprintf(f, "I\n363 version\n2345 flap file\n%s\ndeflection deg, lift, drag, moment increments\n", t.file);
-    for (int d = 0; d <= 50; d++)
-        std::fprintf(f, "%d %.6f %.6f %.6f\n", d, flap_value(t.cl, d), flap_value(t.cd, d), flap_value(t.cm, d));
+    for (int d = 0; d <= 50; d++) {
+        int at = d < t.travel ? d : t.travel;
+        std::fprintf(f, "%d %.6f %.6f %.6f\n", d, flap_value(t.inc->cl, at), flap_value(t.inc->cd, at),
+                     flap_value(t.inc->cm, at));
+    }
     return std::fclose(f) == 0;
 }
 
