@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "ui/go_to_field.h"
+#include "ui/menu_commands.h"
 #include "weather/weather_state.h"
 
 static void headless_frame(benchmark::State& state)
@@ -33,8 +34,10 @@ static void headless_frame(benchmark::State& state)
 }
 BENCHMARK(headless_frame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The worst case: time of day 1 (day) or 4 (night) at the largest visibility (20 nm); the
-// flight starts again every 10 s, outside the timing.
+// The worst case: time of day 1 (day) or 4 (night) at the largest visibility (20 nm), lights and
+// traffic, in the forward view with the panel (0) or the full-screen view with the head-up
+// display (1, View 625: none of the sample aircraft has a HUD of its own); the flight starts
+// again every 10 s, outside the timing.
 static void klax_final_frame(benchmark::State& state)
 {
     using namespace sylvair;
@@ -52,6 +55,7 @@ static void klax_final_frame(benchmark::State& state)
     msc.typestart = TYPESTART_FINAL;
     set_fltvars(START_CHOSEN);
     scn.time = static_cast<int>(state.range(0));
+    if (state.range(1)) handlemenu(625);
     simulate_pass();
     long frames = 0;
     for (auto _ : state) {
@@ -64,6 +68,6 @@ static void klax_final_frame(benchmark::State& state)
         simulate_pass();
     }
 }
-BENCHMARK(klax_final_frame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(klax_final_frame)->Args({1, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
