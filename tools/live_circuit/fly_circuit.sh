@@ -23,6 +23,9 @@ for _ in $(seq 60); do
     sleep 1
     window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) && [ -n "$window" ] && break
 done
+# The program may replace its first window (the splash) with the main one: look again.
+sleep 3
+window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) || true
 [ -n "$window" ] || { echo "no Sylvair window within a minute" >&2; exit 1; }
 python3 "$here/pilot.py" $pid "$window" "$build/sylvair" "$out/offsets.txt" "$out"
 # The whole circuit in the 3-D flight-path replay, from three camera positions.

@@ -25,6 +25,9 @@ start() {
         sleep 1
         window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) && [ -n "$window" ] && break
     done
+    # The program may replace its first window (the splash) with the main one: look again.
+    sleep 3
+    window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) || true
     [ -n "$window" ] || { echo "no Sylvair window within a minute" >&2; exit 1; }
     PYTHONPATH="$here/../live_circuit" python3 -c "from simlive import Display, Sim, through_first_run
 print('boxes answered:', through_first_run(Sim($pid, '$build/sylvair', '$out/fields.txt'), Display('$window', '$out')))"
