@@ -18,7 +18,7 @@ namespace sylvair {
 namespace {
 
 struct trace_row {
-    double t, h_ft, vind, vs, pitch, roll, hdg, mag_hdg, beta, rpm;
+    double t, lat, lon, h_ft, vind, vs, pitch, roll, hdg, mag_hdg, beta, rpm;
     int on_ground, crashed;
 };
 
@@ -44,7 +44,7 @@ protected:
             trace_row r{};
             double skip;
             int n = std::sscanf(line, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf",
-                                &r.t, &skip, &skip, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &r.roll, &r.hdg,
+                                &r.t, &r.lat, &r.lon, &r.h_ft, &skip, &r.vind, &skip, &r.vs, &r.pitch, &r.roll, &r.hdg,
                                 &skip, &r.beta, &skip, &r.rpm, &skip, &skip, &skip, &r.on_ground, &r.crashed, &r.mag_hdg);
             EXPECT_EQ(n, 21) << line;
             // The compass heading is the true one less the east variation (14 degrees here).
@@ -133,6 +133,48 @@ TEST_F(batch_flight, trainer_flies_the_circuit)
     std::string summary = read("out.txt");
     EXPECT_NE(summary.find("9600 frames of 0.050 s, 480.0 s simulated"), std::string::npos) << summary;
     EXPECT_NE(summary.find("airborne"), std::string::npos) << summary;
+}
+
+// The README's whole circuit of runway 06 lands on the runway (61 m wide), within 20 m of its
+// centreline, and stops on it: a change of the trainer's data or of the batch pilot that moves
+// the circuit shows here (a second of the turn to final moves the final 35 m sideways).
+TEST_F(batch_flight, readme_circuit_lands_on_the_runway)
+{
+    std::string controls = write("circuit.ctl",
+                                 "0 throttle=1 brakes=0 hold-hdg=67\n17 hold-ias=75\n60 hold-hdg=337\n"
+                                 "80 hold-alt=2160 throttle=0.5\n92 hold-hdg=247\n170 throttle=0.15\n180 flaps=0.5\n"
+                                 "230 hold-hdg=157 hold-alt=off hold-ias=68 throttle=0.2\n265.4 hold-hdg=67\n"
+                                 "344 throttle=0 hold-vs=-100\n354 hold-vs=off elevator=0 brakes=1\n");
+    std::string trace = std::string(dir) + "circuit.csv";
+    ASSERT_EQ(run("--controls '" + controls + "' --seconds 380 --every 4 --trace '" + trace + "'"), 0)
+        << read("err.txt");
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 1800u);
+    // Metres along runway 06 (067 true) from the take-off point, and right of its centreline.
+    const double deg = 60.0 * 1852.0, rad = 3.14159265358979 / 180.0;
+    auto along_cross = [&](const trace_row& r, double& along, double& cross) {
+        double north = (r.lat - rows[0].lat) * deg, east = (r.lon - rows[0].lon) * deg * std::cos(rows[0].lat * rad);
+        along = east * std::sin(67.0 * rad) + north * std::cos(67.0 * rad);
+        cross = east * std::cos(67.0 * rad) - north * std::sin(67.0 * rad);
+    };
+    double top = 0.0;
+    const trace_row* touch = nullptr;
+    for (const trace_row& r : rows) {
+        ASSERT_EQ(r.crashed, 0) << r.t;
+        top = std::max(top, r.h_ft);
+        if (!touch && r.t > 300.0 && r.on_ground) touch = &r;
+    }
+    EXPECT_NEAR(top, 2160.0, 60.0);  // downwind 1000 ft above the field
+    ASSERT_NE(touch, nullptr);
+    double along, cross;
+    along_cross(*touch, along, cross);
+    EXPECT_GT(along, 150.0);  // past the threshold, in the first third of the 3 km runway
+    EXPECT_LT(along, 1000.0);
+    EXPECT_NEAR(cross, 0.0, 20.0);
+    EXPECT_GT(touch->vs, -400.0);
+    along_cross(rows.back(), along, cross);
+    EXPECT_NEAR(cross, 0.0, 20.0);
+    EXPECT_LT(rows.back().vind, 1.0);
 }
 
 // Level at 2200 ft, more power flies faster, and the altitude hold keeps the stick still: a
