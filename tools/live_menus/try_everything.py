@@ -82,6 +82,19 @@ def key(*names, pause=0.35):
     time.sleep(pause)
 
 
+def after_frames(n=3, timeout=8.0):
+    """Waits until the simulation has run n more frames (a key acts at the next frame, which
+    may be seconds away on a loaded machine), or timeout seconds when it stands still (paused)."""
+    last = sim.read()['elap_time']
+    give_up = time.monotonic() + timeout
+    while n > 0 and time.monotonic() < give_up:
+        time.sleep(0.05)
+        t = sim.read()['elap_time']
+        if t != last:
+            n, last = n - 1, t
+    time.sleep(0.1)
+
+
 def shot(name):
     name = f'{len(shots) + 1:03d}_{name}'  # numbered in the order taken, so that none is overwritten
     path = os.path.join(OUTDIR, name + '.png')
@@ -509,7 +522,7 @@ def try_keys():
         before = sim.read()
         for _ in range(hold):
             key(name, pause=0.05)
-        time.sleep(0.4)
+        after_frames()
         after = sim.read()
         diff = changed(before, after)
         if fields is None:
@@ -528,7 +541,8 @@ def try_keys():
             shot('key_' + label.split()[0].replace('|', 'bar').replace('/', 'slash') + '_' + label.split()[1])
     for name, label in SUPPLEMENTARY:
         before = sim.read()
-        key(name, pause=0.4)
+        key(name, pause=0.0)
+        after_frames()
         after = sim.read()
         diff = changed(before, after)
         flight = {'trim', 'ail_trim', 'rud_trim', 'flaprequest', 'view_type', 'paused', 'parkbrake'}
@@ -561,7 +575,8 @@ def try_twin():
         name, label, fields = entry[0], entry[1], entry[2]
         check = entry[3] if len(entry) > 3 else None
         before = sim.read()
-        key(name, pause=0.4)
+        key(name, pause=0.0)
+        after_frames()
         after = sim.read()
         diff = changed(before, after)
         if fields is None:
