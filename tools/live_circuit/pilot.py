@@ -138,6 +138,7 @@ while True:
             once('8_short_final', height < 150)
             if s['agl_ft'] < 20:
                 phase = 'flare'
+                sums['climb'] = None  # the climb loop starts again from the present pitch, not the downwind's
     elif phase == 'flare':
         throttle_target = 0.0
         elevator = elevator_for_pitch(pitch_for_climb(-120 - 4 * s['agl_ft'], s, dt), s, dt)
