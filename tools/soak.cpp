@@ -1,26 +1,34 @@
 // soak.cpp -- sylvair-soak: runs the simulator headless for a given wall-clock time with random
-// controls, changing weather, new starts all over the world (region loads and moves) and every
-// sample aircraft in turn, and fails when the flight state leaves its physical range.
+// controls, changing weather, new starts all over the world (region loads and moves), every
+// sample aircraft in turn, radio tuning, requests to the controller and the settings and output
+// windows opened and clicked at random (with the sound engine on a silent device), and fails when
+// the flight state leaves its physical range.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "aircraft/aircraft_load.h"
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
 #include "app/main_loop.h"
+#include "atc/atc.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "panel/crash_display.h"
+#include "panel/panel_state.h"
+#include "panel/radio_nav.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 #include "platform/sound_device.h"
 #include "ui/go_to_field.h"
 #include "ui/menu_commands.h"
+#include "ui/window_events.h"
 #include "weather/weather_state.h"
 #include "weather/wind.h"
 #include "world/world_state.h"
@@ -32,7 +40,7 @@ const char* const aircraft_files[] = {"Alder 180 Trainer.acf", "Birch 90 Twin.ac
                                       "Dogwood 206 Helicopter.acf", "Elm 21 Glider.acf"};
 
 struct soak_counts {
-    long passes, starts, aircraft, weather;
+    long passes, starts, aircraft, weather, windows, requests;
 };
 
 [[noreturn]] void fail(const char* what)
@@ -58,6 +66,55 @@ void random_controls()
     flt.flaprequest = intrand(0, 50);
     set.gear_handle = intrand(0, 1);
     set.parkbrake = fltrand(0.0f, 1.0f) < 0.2f;
+}
+
+// Every NAV, COM and ADF receiver on a frequency of its band, and the courses anywhere.
+void random_radios()
+{
+    for (int k = 0; k < 2; k++) {
+        nav.nf[k] = intrand(108, 117);
+        nav.nf100[k] = 5 * intrand(0, 19);
+        nav.cf[k] = intrand(118, 134);
+        nav.cf100[k] = 5 * intrand(0, 19);
+        nav.obs[k] = fltrand(0.0f, 359.0f);
+    }
+    nav.adf1 = intrand(1, 17);
+    nav.adf2 = intrand(0, 9);
+    nav.adf3 = intrand(0, 9);
+    tune_all_radios();
+}
+
+// A request to the controller about an airport of the region, or something it cannot parse.
+void random_request()
+{
+    static const char* const kinds[] = {"request taxi ", "request takeoff ", "request vectors ", "request landing ",
+                                        "request I L S ", "request localizer ", "declaring an emergency", "say what "};
+    char text[120];
+    const char* name = env.aptmax >= 0 ? apt_name[intrand(0, env.aptmax)] : "";
+    std::snprintf(text, sizeof text, "%s%s", kinds[intrand(0, 7)], name);
+    controller_respond(text);
+}
+
+// A settings or output window opened from its menu, clicked at random points, later closed.
+const int window_commands[] = {401, 403, 405, 406, 407, 408, 410, 411, 413, 414, 416, 417,
+                               418, 420, 422, 501, 503, 504, 505, 506, 507, 508};
+
+void random_window_clicks()
+{
+    for (int w = 1; w < WINDOW_COUNT; w++) {
+        if (!mnw.up[w] || mnw.win_type[w] != 8) continue;
+        msc.mx = intrand(0, win_w[w] > 0 ? win_w[w] - 1 : 0);
+        msc.my = intrand(0, win_h[w] > 0 ? win_h[w] - 1 : 0);
+        msc.mousedown = 1;
+        handlewindowclick(w);
+        msc.mousedown = 0;
+    }
+}
+
+void close_windows()
+{
+    for (int w = 1; w < WINDOW_COUNT; w++)
+        if (mnw.up[w] && mnw.win_type[w] == 8) process_zap(w);
 }
 
 // Any weather the settings allow, brought into range by the weather limits.
@@ -155,6 +212,17 @@ int main(int argc, char** argv)
     while (std::chrono::steady_clock::now() < end) {
         long s = n.passes;  // one simulated second is 20 passes
         if (s % 20 == 0) random_controls();
+        if (s % 400 == 100) random_radios();
+        if (s % 400 == 300) {
+            random_request();
+            n.requests++;
+        }
+        if (s % 600 == 200) {
+            handlemenu(window_commands[intrand(0, static_cast<int>(std::size(window_commands)) - 1)]);
+            n.windows++;
+        }
+        if (s % 600 > 200 && s % 600 < 400 && s % 20 == 10) random_window_clicks();
+        if (s % 600 == 400) close_windows();
         if (s % 1200 == 0) {
             random_weather();
             n.weather++;
@@ -188,8 +256,8 @@ int main(int argc, char** argv)
         n.passes++;
     }
     std::printf("sylvair-soak: %ld passes (%.0f s simulated), %ld starts, %ld weather changes, %ld aircraft changes, "
-                "%d crashes, no fault\n",
-                n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, crash_count());
+                "%ld windows, %ld controller requests, %d crashes, no fault\n",
+                n.passes, n.passes * 0.05, n.starts, n.weather, n.aircraft, n.windows, n.requests, crash_count());
     dispose_sound();
     return 0;
 }
