@@ -99,12 +99,13 @@ void random_request()
 const int window_commands[] = {401, 403, 405, 406, 407, 408, 410, 411, 413, 414, 416, 417,
                                418, 420, 422, 501, 503, 504, 505, 506, 507, 508};
 
-void random_window_clicks()
+void random_window_clicks(int tracing)
 {
     for (int w = 1; w < WINDOW_COUNT; w++) {
         if (!mnw.up[w] || mnw.win_type[w] != 8) continue;
         msc.mx = intrand(0, win_w[w] > 0 ? win_w[w] - 1 : 0);
         msc.my = intrand(0, win_h[w] > 0 ? win_h[w] - 1 : 0);
+        if (tracing) std::fprintf(stderr, "click window %d at %d %d\n", w, msc.mx, msc.my);
         msc.mousedown = 1;
         handlewindowclick(w);
         msc.mousedown = 0;
@@ -217,11 +218,14 @@ int main(int argc, char** argv)
             random_request();
             n.requests++;
         }
+        int tracing = trace_from >= 0 && n.passes >= trace_from;
         if (s % 600 == 200) {
-            handlemenu(window_commands[intrand(0, static_cast<int>(std::size(window_commands)) - 1)]);
+            int command = window_commands[intrand(0, static_cast<int>(std::size(window_commands)) - 1)];
+            if (tracing) std::fprintf(stderr, "pass %ld menu command %d\n", n.passes, command);
+            handlemenu(command);
             n.windows++;
         }
-        if (s % 600 > 200 && s % 600 < 400 && s % 20 == 10) random_window_clicks();
+        if (s % 600 > 200 && s % 600 < 400 && s % 20 == 10) random_window_clicks(tracing);
         if (s % 600 == 400) close_windows();
         if (s % 1200 == 0) {
             random_weather();
@@ -241,7 +245,7 @@ int main(int argc, char** argv)
         simulate_pass();
         headless_advance_clock(50);
         // A fault repeats with the same seed: the passes before it, one line each.
-        if (trace_from >= 0 && n.passes >= trace_from)
+        if (tracing)
             std::fprintf(stderr, "pass %ld h %.2f agl %.2f vx %.2f vy %.2f vz %.2f the %.1f phi %.1f P %.1f Q %.1f R %.1f "
                          "surface %d\n", n.passes, flt.z, flt.z - env.localh, flt.vx, flt.vy, flt.vz,
                          flt.the, flt.phi, flt.P, flt.Q, flt.R, flt.onsurface);

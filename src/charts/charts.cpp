@@ -634,7 +634,15 @@ void plt_nrt_click(int redraw, int kind)
     int l, t, r, b;
     chart_area(kind, l, t, r, b);
     if (!intbox(msc.mx, msc.my, l, t, r, b)) return;
-    chart_pixel_to_world(kind, msc.mx, msc.my, set.cus_x, set.cus_y);
+    // Only over the loaded region: zoomed far out, a click beside it would start the flight
+    // thousands of miles away, beyond the poles.
+    float x, y;
+    chart_pixel_to_world(kind, msc.mx, msc.my, x, y);
+    if (!fltrange(x, planex[0][0], planex[GRID_I - 1][GRID_J - 1]) ||
+        !fltrange(y, planey[0][0], planey[GRID_I - 1][GRID_J - 1]))
+        return;
+    set.cus_x = x;
+    set.cus_y = y;
     flashplane(msc.mx, msc.my, set.cus_psi, 1);
     MACIBM_killwind(kind == CHART_PLATE ? WIN_AIRPORT_CHART : WIN_AREA_CHART);
     set_fltvars(START_CUSTOM_AIR);

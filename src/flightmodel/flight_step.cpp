@@ -236,10 +236,13 @@ void integ_x()
     flt.cosavpath = std::cos(flt.avpath * con.degtorad);
 }
 
-// Far beyond any flight: a position farther than this from the origin (m) or a speed above this
-// (m/s) means the integration has run away.
+// Far beyond any flight: a position farther than this from the origin (m), a speed above this
+// (m/s, about Mach 9; the flight model ends at Mach 3) or a rotation faster than this (deg/s)
+// means the integration has run away (a start at 9,000 kt from the chart's speed field tumbled
+// at 9,000 deg/s and kept flying).
 constexpr double LOST_POSITION = 1.0e8;
-constexpr float LOST_SPEED = 1.0e5f;
+constexpr float LOST_SPEED = 3000.0f;
+constexpr float LOST_RATE = 20000.0f;
 
 static int finite_within(double v, double limit) { return v >= -limit && v <= limit; }  // NaN fails
 
@@ -250,7 +253,10 @@ int flight_state_sound()
     const double speed[3] = {flt.vx, flt.vy, flt.vz};
     for (int k = 0; k < 3; k++)
         if (!finite_within(position[k], LOST_POSITION) || !finite_within(speed[k], LOST_SPEED)) return 0;
-    const float rest[] = {flt.the, flt.psi, flt.phi, flt.P, flt.Q, flt.R, flt.h_ind, flt.Alpha, flt.Beta};
+    const float rates[3] = {flt.P, flt.Q, flt.R};
+    for (float v : rates)
+        if (!finite_within(v, LOST_RATE)) return 0;
+    const float rest[] = {flt.the, flt.psi, flt.phi, flt.h_ind, flt.Alpha, flt.Beta};
     for (float v : rest)
         if (!std::isfinite(v)) return 0;
     return 1;

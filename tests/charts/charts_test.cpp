@@ -175,6 +175,17 @@ TEST_F(charts, a_click_on_the_chart_starts_the_flight_there)
     open_area(504);
     click(WIN_AREA_CHART, W() - 30, 240);  // the strip above its buttons starts nothing
     EXPECT_EQ(mnw.up[WIN_AREA_CHART], 1);
+
+    // Zoomed far out, the region is a small square in the corner: a click beside it starts
+    // nothing (it gave a start thousands of miles north, beyond the pole).
+    env.zoom_rat = 0.02f;
+    float x, y;
+    chart_pixel_to_world(CHART_AREA, mx, my, x, y);
+    ASSERT_GT(y, north());
+    click(WIN_AREA_CHART, mx, my);
+    EXPECT_EQ(mnw.up[WIN_AREA_CHART], 1);
+    EXPECT_NEAR(flt.x, want_x, 1.0f);
+    EXPECT_NEAR(flt.y, want_y, 1.0f);
 }
 
 TEST_F(charts, airport_diagram_lies_along_the_runway_heading)

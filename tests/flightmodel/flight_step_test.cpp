@@ -79,13 +79,22 @@ TEST_F(step, atmosphere_of_the_frame)
 // once, with the crash display's alert, and the new flight starts from sound numbers.
 TEST_F(step, runaway_state_is_a_crash_that_starts_a_new_flight)
 {
-    const struct { double vx, x; } cases[] = {{NAN, 0.0}, {INFINITY, 0.0}, {0.0, 1e30}, {5.0e5, 0.0}};
+    // Mach 3 and 5,000 deg/s are still a flight; 4,000 m/s or 30,000 deg/s are not.
+    set_level_flight(50.0f, 1000.0f, 0.0f);
+    flt.vx = 1000.0;
+    flt.P = 5000.0f;
+    EXPECT_TRUE(flight_state_sound());
+    const struct { double vx, x; float P; } cases[] = {
+        {NAN, 0.0, 0.0f}, {INFINITY, 0.0, 0.0f}, {0.0, 1e30, 0.0f}, {5.0e5, 0.0, 0.0f}, {4000.0, 0.0, 0.0f},
+        {0.0, 0.0, 30000.0f}, {0.0, 0.0, NAN},
+    };
     for (size_t i = 0; i < std::size(cases); i++) {
         SCOPED_TRACE(i);
         set_level_flight(50.0f, 1000.0f, 0.0f);
         ASSERT_TRUE(flight_state_sound());
         flt.vx = cases[i].vx;
         flt.x = cases[i].x;
+        flt.P = cases[i].P;
         int crashes = crash_count(), alerts = headless_alert_count();
         float prd = msc.prd;
         deg2integ();
