@@ -8,33 +8,16 @@
 # memory (root, or ptrace_scope 0).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-out=$(mkdir -p "$2" && cd "$2" && pwd)
-export DISPLAY=${DISPLAY_NUMBER:-:58}
-pgrep -f "Xvfb $DISPLAY" >/dev/null || { Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 & sleep 1; }
-g++ -std=c++20 -I"$here/../../src" "$here/state_fields.cpp" -o "$out/state_fields"
-"$out/state_fields" > "$out/fields.txt"
-config=$(mktemp -d)
+source "$here/../live_circuit/live_session.sh" "$1" "$2" :58 "$here/state_fields.cpp"
 # Starts the program and answers its boxes (the first run's welcome, aircraft dialog and notes;
 # a later run's joystick note) with Return until the flight runs.
 start() {
-    (cd "$build" && XDG_CONFIG_HOME=$config exec ./sylvair >> "$out/sylvair.log" 2>&1) &
-    pid=$!
-    window=
-    for _ in $(seq 60); do
-        sleep 1
-        window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) && [ -n "$window" ] && break
-    done
-    # The program may replace its first window (the splash) with the main one: look again.
-    sleep 3
-    window=$(xdotool search --pid $pid --name Sylvair 2>/dev/null | tail -1) || true
-    [ -n "$window" ] || { echo "no Sylvair window within a minute" >&2; exit 1; }
+    start_sylvair
     PYTHONPATH="$here/../live_circuit" python3 -c "from simlive import Display, Sim, through_first_run
-print('boxes answered:', through_first_run(Sim($pid, '$build/sylvair', '$out/fields.txt'), Display('$window', '$out')))"
+print('boxes answered:', through_first_run(Sim($pid, '$build/sylvair', '$fields'), Display('$window', '$out')))"
 }
-trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 start
-python3 "$here/try_everything.py" $pid "$window" "$build/sylvair" "$out/fields.txt" "$out"
+python3 "$here/try_everything.py" $pid "$window" "$build/sylvair" "$fields" "$out"
 # WINDOWS_ONLY=1 tries only the settings and location windows, leaving the program running.
 [ -n "${WINDOWS_ONLY:-}" ] && exit 0
 prefs="$config/sylvair/Sylvair Heritage.prf"
