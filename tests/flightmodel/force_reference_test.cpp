@@ -19,6 +19,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
+#include "flightmodel/test_aircraft.h"
 #include "panel/panel_state.h"
 #include "systems/control_laws.h"
 #include "systems/systems_state.h"
@@ -80,15 +81,7 @@ protected:
         sim_srand(1);
         msc.elap_time = 0.0f;
         msc.cntr = 0;
-        // Flat ground at sea level, a kilometre a cell, the start in the middle.
-        for (int i = 0; i < GRID_I; i++)
-            for (int j = 0; j < GRID_J; j++) {
-                planex[i][j] = 1000.0f * static_cast<float>(i - GRID_I / 2);
-                planey[i][j] = 1000.0f * static_cast<float>(j - GRID_J / 2);
-                planez[i][j] = 0.0f;
-                planediv[i][j] = 0;
-                on_water[i][j][0] = on_water[i][j][1] = 0;
-            }
+        lay_flat_ground();
         load(reference_dir + "Aircraft/" + sample_files[s.sample]);
         atm.temp_SL = 59.0f;
         atm.baro = ins.baro = 29.92f;

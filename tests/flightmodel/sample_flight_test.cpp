@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
+#include "flightmodel/test_aircraft.h"
 #include "panel/panel_state.h"
 #include "systems/control_laws.h"
 #include "systems/systems_state.h"
@@ -27,15 +28,7 @@ protected:
     void start(int sample)
     {
         initgen();
-        // Flat ground at sea level, a kilometre a cell, with the start point in the middle.
-        for (int i = 0; i < GRID_I; i++)
-            for (int j = 0; j < GRID_J; j++) {
-                planex[i][j] = 1000.0f * static_cast<float>(i - GRID_I / 2);
-                planey[i][j] = 1000.0f * static_cast<float>(j - GRID_J / 2);
-                planez[i][j] = 0.0f;
-                planediv[i][j] = 0;
-                on_water[i][j][0] = on_water[i][j][1] = 0;
-            }
+        lay_flat_ground();
         load(sample_path(sample_files[sample]));
         atm.temp_SL = 59.0f;
         atm.baro = ins.baro = 29.92f;

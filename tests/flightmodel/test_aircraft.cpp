@@ -10,6 +10,7 @@
 #include "flightmodel/airfoil_lookup.h"
 #include "systems/systems_state.h"
 #include "weather/weather_state.h"
+#include "world/world_state.h"
 
 namespace sylvair {
 
@@ -63,6 +64,18 @@ static void make_surface(int part, float semilen, float chord, int els, float x,
     pln.cl_D_cl0[part] = pln.AR[part] / (pln.AR[part] + 2.0f);
     pln.cm_D_cm0[part] = 1.0f;
     make_test_airfoil(part, 0.1f);
+}
+
+void lay_flat_ground()
+{
+    for (int i = 0; i < GRID_I; i++)
+        for (int j = 0; j < GRID_J; j++) {
+            planex[i][j] = 1000.0f * static_cast<float>(i - GRID_I / 2);
+            planey[i][j] = 1000.0f * static_cast<float>(j - GRID_J / 2);
+            planez[i][j] = 0.0f;
+            planediv[i][j] = 0;
+            on_water[i][j][0] = on_water[i][j][1] = 0;
+        }
 }
 
 void set_sea_level_air()

@@ -12,6 +12,8 @@ void make_test_airfoil(int part, float clm);
 void make_test_aircraft();
 // Air data of a state at sea level: density, temperature, speed of sound, gravity.
 void set_sea_level_air();
+// Flat ground at sea level, a kilometre a cell, the origin in the middle of the grid.
+void lay_flat_ground();
 // Level flight at airspeed v (m/s), heading north, at height h (m), pitch and alpha a (deg).
 void set_level_flight(float v, float h, float a);
 
