@@ -132,6 +132,11 @@ constexpr float FORWARD_FLIGHT_KT[2] = {25.0f, 40.0f};  // kt, from the one to t
 constexpr float SLIP_P = 0.03f;                          // pedal per deg of sideslip
 constexpr float SLIP_I = 0.02f;                          // pedal per deg s
 constexpr float SLIP_SUM_MAX = 40.0f;                    // deg s
+constexpr float RUDDER_SLIP_P = 0.06f;                   // an aeroplane's rudder per deg of sideslip
+// The heading hold's bank: per degree of heading error, and for an aeroplane flown with the feet
+// on the rudder, the time to turn through a small error (the full BANK_PER_DEGREE from 54 kt true).
+constexpr float BANK_PER_DEGREE = 1.5f;
+constexpr float HEADING_TIME = 1.9f;  // s
 // The bank that holds a helicopter straight against the tail rotor's push: an integral of the
 // heading error, gathered only near the heading so that a turn does not wind it up.
 constexpr float TRIM_BANK_I = 0.2f;     // deg of bank per deg s of heading error
@@ -157,13 +162,14 @@ char message[600];
 // What the pilot does now.
 double fixed[P_KINDS];       // fixed stick requests by kind (elevator, aileron, rudder)
 int aileron_fixed;           // an aileron request was given: no wings leveller
+int rudder_fixed;            // a rudder request was given: the rudder stays where it was put
 int holding[P_KINDS];        // hold loop engaged, by kind
 double target[P_KINDS];      // its target
 float speed_sum, climb_sum;  // outer-loop integrals: kt s, fpm s
 float collective_base;       // deg, a helicopter's blade pitch when the collective hold took over
 float drift_sum[2];          // m, the hover hold's integrals along and across the heading
-float slip_sum;              // deg s, the pedals' integral of the sideslip in forward flight
-float trim_bank;             // deg, a helicopter's steady bank against the tail rotor's push
+float slip_sum;              // deg s, the pedals' or rudder's integral of the sideslip
+float trim_bank;             // deg, the steady bank against a tail rotor's push or a dead engine
 float pitch_sum, bank_sum;   // inner-loop integrals: deg s
 
 // "KONT/6000/ifr": arrival identifier, cruise altitude in ft, flight rules (IFR when left out).
@@ -417,7 +423,10 @@ void apply(const pilot_setting& s)
         aileron_fixed = 1;
         holding[P_HOLD_HDG] = 0;
         break;
-    case P_RUDDER: fixed[P_RUDDER] = s.value; break;
+    case P_RUDDER:
+        fixed[P_RUDDER] = s.value;
+        rudder_fixed = 1;
+        break;
     case P_AP_HDG:  // as the heading-select button and the heading bug
         ott.HDSLCT = !s.off;
         ott.NAV[0] = ott.NAV[1] = 0;
@@ -480,7 +489,7 @@ void apply(const pilot_setting& s)
         int climb_loop = holding[P_HOLD_ALT] || holding[P_HOLD_VS];
         int same_loop = climb ? climb_loop : holding[s.kind];
         if (s.kind == P_HOLD_HDG) {
-            aileron_fixed = 0;
+            aileron_fixed = rudder_fixed = 0;
         } else if (climb || !pln.is_heli) {
             if (!pln.is_heli || climb) holding[P_HOLD_ALT] = holding[P_HOLD_VS] = 0;
             if (!pln.is_heli || !climb) holding[P_HOLD_IAS] = holding[P_HOLD_PITCH] = holding[P_HOLD_HOVER] = 0;
@@ -536,7 +545,23 @@ float heading_error()
 }
 
 // The bank toward the held heading, at most 20 degrees.
-float bank_for_heading() { return fltlim(1.5f * heading_error(), -20.0f, 20.0f); }
+float bank_for_heading(float per_degree) { return fltlim(per_degree * heading_error(), -20.0f, 20.0f); }
+
+// The bank toward the held heading with the steady bank that keeps the aircraft straight (against
+// a helicopter's tail-rotor push, an aeroplane's dead engine): an integral of the heading error,
+// gathered only near the heading so that a turn does not wind it up, with weight w.
+float bank_toward_heading(float per_degree, float w, float dt)
+{
+    float e = heading_error();
+    if (std::fabs(e) < 5.0f) trim_bank = fltlim(trim_bank + w * TRIM_BANK_I * e * dt, -TRIM_BANK_MAX, TRIM_BANK_MAX);
+    return fltlim(bank_for_heading(per_degree) + trim_bank, -20.0f, 20.0f);
+}
+
+// Whether the pilot keeps the ball centred with the rudder while the ailerons hold the heading:
+// with engines apart (on one engine the other's yaw held the twin 6 to 11 degrees sideways), and
+// on a glider (the adverse yaw of its long wings set its heading hold rocking). The single-engine
+// trainer slips less than a degree and is flown feet still, as the scripted circuits expect.
+int rudder_holds_slip() { return pln.numen > 1 || pln.entype == 0; }
 
 // Aileron request: on the ground it steers the nose wheel toward the heading; in the air it
 // banks toward it, or holds the wings level without a heading.
@@ -544,7 +569,12 @@ float aileron_for_heading(float dt, int airborne)
 {
     // Nose-wheel steering turns the aircraft at once and hard: small, undamped corrections.
     if (!airborne) return fltlim(0.02f * heading_error(), -0.3f, 0.3f);
-    return bank_hold(bank_for_heading(), dt);
+    if (!rudder_holds_slip()) return bank_hold(bank_for_heading(BANK_PER_DEGREE), dt);
+    // With the feet on the rudder the pilot banks for a turn that would take the heading error
+    // out in HEADING_TIME: slow, a degree of bank buys much turn (the glider at 42 kt with the full
+    // BANK_PER_DEGREE rocked its wings +-16 degrees); and he holds a dead engine's bank.
+    float per_degree = fltlim(flt.av / (con.g * HEADING_TIME), 0.3f, BANK_PER_DEGREE);
+    return bank_hold(bank_toward_heading(per_degree, 1.0f, dt), dt);
 }
 
 
@@ -573,10 +603,8 @@ float pedals_for_heading() { return fltlim(0.05f * heading_error() - 0.02f * flt
 // rotor's push), as the pedals hold the nose.
 float cyclic_bank_for_heading(float w, float dt)
 {
-    float e = heading_error();
-    if (std::fabs(e) < 5.0f) trim_bank = fltlim(trim_bank + w * TRIM_BANK_I * e * dt, -TRIM_BANK_MAX, TRIM_BANK_MAX);
     float slow = fltlim(-HOVER_P * drift_across(), -15.0f, 15.0f);
-    return fltlim(w * (bank_for_heading() + trim_bank) + (1.0f - w) * slow, -20.0f, 20.0f);
+    return fltlim(w * bank_toward_heading(BANK_PER_DEGREE, w, dt) + (1.0f - w) * slow, -20.0f, 20.0f);
 }
 
 // A helicopter's pedals keeping the sideslip out in forward flight, with an integral for the
@@ -586,6 +614,13 @@ float pedals_against_slip(float w, float dt)
 {
     slip_sum = w > 0.0f ? fltlim(slip_sum + w * flt.Beta * dt, -SLIP_SUM_MAX, SLIP_SUM_MAX) : 0.0f;
     return fltlim(-(SLIP_P * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
+}
+
+// An aeroplane's rudder against the sideslip, with an integral for a dead engine's steady yaw.
+float rudder_against_slip(float dt)
+{
+    slip_sum = fltlim(slip_sum + flt.Beta * dt, -SLIP_SUM_MAX, SLIP_SUM_MAX);
+    return fltlim(-(RUDDER_SLIP_P * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
 }
 
 // How far a helicopter is into forward flight: 0 below 25 kt, 1 above 40 kt.
@@ -670,7 +705,7 @@ void pilot_seat()
         fixed[k] = 0.0;
         holding[k] = engage_due[k] = 0;
     }
-    aileron_fixed = 0;
+    aileron_fixed = rudder_fixed = 0;
     flown = 0;
     following = 0;
     check_in_time = -1.0f;
@@ -714,6 +749,7 @@ void pilot_fly(double t)
         if (holding[P_HOLD_HDG]) yaw = (1.0f - w) * pedals_for_heading() + w * pedals_against_slip(w, dt);
     } else if (holding[P_HOLD_HDG] || levelling) {
         roll = aileron_for_heading(dt, airborne);
+        if (holding[P_HOLD_HDG] && airborne && !rudder_fixed && rudder_holds_slip()) yaw = rudder_against_slip(dt);
     }
     move_stick(pitch, roll, yaw);
 }

@@ -281,6 +281,43 @@ TEST_F(batch_flight, twin_flies_faster_on_one_engine_with_the_other_feathered)
     EXPECT_GT(ias[1], ias[0] + 20.0);
 }
 
+// The heading hold of an aeroplane flown with the feet on the rudder keeps the ball centred:
+// the twin on one engine banks a little toward the live one, where it flew 6 to 11 degrees
+// sideways off its heading; the glider turns and holds its new heading, where its ailerons'
+// adverse yaw set it rocking +-16 degrees at 50 kt.
+TEST_F(batch_flight, heading_holds_fly_with_the_ball_centred)
+{
+    const struct {
+        const char* aircraft;
+        const char* start;
+        const char* controls;
+        double heading, bank_lo, bank_hi;
+    } cases[] = {
+        {"Birch 90 Twin.acf", "--alt 3000 --speed 112",
+         "0 throttle=1 hold-ias=112 hold-hdg=67 gear=up\n5 mixture2=0 prop2=feather\n", 67.0, -5.0, -0.5},
+        {"Elm 21 Glider.acf", "--alt 6000 --speed 45", "0 hold-ias=45 hold-hdg=67\n10 hold-hdg=160\n", 160.0, -2.0, 2.0},
+        {"Elm 21 Glider.acf", "--alt 6000 --speed 50", "0 hold-ias=50 hold-hdg=67\n10 hold-hdg=160\n", 160.0, -2.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.aircraft) + " " + c.start);
+        std::string controls = write("heading.txt", c.controls);
+        std::string trace = std::string(dir) + "heading.csv";
+        ASSERT_EQ(run(std::string("--aircraft '") + c.aircraft + "' --start air " + c.start +
+                      " --clouds clear --seconds 90 --controls '" + controls + "' --trace '" + trace + "'"),
+                  0)
+            << read("err.txt");
+        std::vector<trace_row> rows = read_trace(trace);
+        ASSERT_GT(rows.size(), 1500u);
+        for (const trace_row& r : rows) {
+            if (r.t < 50.0) continue;
+            ASSERT_LT(std::fabs(r.beta), 1.0) << r.t;
+            ASSERT_NEAR(r.hdg, c.heading, 1.0) << r.t;
+            ASSERT_GE(r.roll, c.bank_lo) << r.t;
+            ASSERT_LE(r.roll, c.bank_hi) << r.t;
+        }
+    }
+}
+
 // The altitude hold of the jet at FL300, where a degree of pitch gives three times the trainer's
 // vertical speed: level and steady, where it porpoised between -7 and +8 degrees of pitch.
 TEST_F(batch_flight, jet_holds_fl300_without_porpoising)

@@ -269,6 +269,34 @@ TEST_F(batch_pilot, hold_loops_move_the_stick_the_right_way)
     EXPECT_LT(set.MK_roll, 0.0f);
 }
 
+// With the heading held in the air, the rudder goes against a sideslip on aircraft with engines
+// apart and on gliders; a single-engine aeroplane keeps its feet still; a rudder setting given
+// after the heading hold keeps the rudder where it was put.
+TEST_F(batch_pilot, the_rudder_centres_the_ball_where_the_pilot_uses_it)
+{
+    const struct { int numen, entype; bool moves; } cases[] = {{2, 2, true}, {2, 3, true}, {0, 0, true}, {1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numen);
+        pilot_reset();
+        pln.numen = c.numen;
+        pln.entype = c.entype;
+        pln.is_heli = 0;
+        ASSERT_EQ(pilot_script(script("0 hold-ias=100 hold-hdg=90\n1 rudder=0.2\n").c_str()), nullptr);
+        pilot_seat();
+        flt.onsurface = 0;
+        flt.vind = 100.0f;
+        flt.av = 50.0f;
+        flt.psi = 90.0f;
+        flt.Beta = 5.0f;  // the nose right of the path: left rudder
+        pilot_fly(0.0);
+        pilot_fly(0.05);
+        if (c.moves) EXPECT_LT(set.MK_hdng, -0.2f);
+        else EXPECT_EQ(set.MK_hdng, 0.0f);
+        pilot_fly(1.0);
+        EXPECT_GT(set.MK_hdng, 0.0f);
+    }
+}
+
 TEST_F(batch_pilot, autopilot_modes_and_targets)
 {
     std::string path = script("0 ap-hdg=360 ap-alt=3000\n"
