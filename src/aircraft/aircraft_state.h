@@ -108,6 +108,7 @@ struct planestruct {
     int fusewash;                        // 1 fuselage in the slipstream
     float fusexcent, fusezcent;          // m, fuselage surface centroid
     float fuse_s_frn, fuse_s_sid, fuse_s_top;  // m^2, fuselage frontal, side, top areas
+    float fuse_vol;                      // m^3, fuselage volume
     float nace_s;                        // m^2, frontal area of one nacelle
     int nace_eq;                         // 1 nacelles fitted
     float misc_s;                        // m^2, frontal area of the miscellaneous body

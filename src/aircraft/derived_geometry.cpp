@@ -163,9 +163,10 @@ static void body_areas()
     pln.nace_s = largest_section(13, 5);
     pln.misc_s = largest_section(17, 5);
     pln.fuse_s_frn = largest_section(12, 9);
-    pln.fuse_s_sid = pln.fuse_s_top = 0.0f;
+    pln.fuse_s_sid = pln.fuse_s_top = pln.fuse_vol = 0.0f;
     for (int st = 0; st <= 7; st++) {
         float dx = pln.body_x[12][st + 1][0] - pln.body_x[12][st][0];
+        pln.fuse_vol += (section_area(12, st) + section_area(12, st + 1)) * 0.5f * std::fabs(dx);
         float h0 = pln.body_z[12][st][0] - pln.body_z[12][st][4];
         float h1 = pln.body_z[12][st + 1][0] - pln.body_z[12][st + 1][4];
         pln.fuse_s_sid += (h0 + h1) * 0.5f * dx;

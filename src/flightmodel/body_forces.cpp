@@ -42,6 +42,12 @@ void rockets_and_puffers()
     }
 }
 
+// Yawing couple of a fuselage in sideslip per unit of volume and dynamic pressure (times
+// sin 2 beta): slender-body theory gives the difference of the crosswise and lengthwise
+// apparent-mass coefficients, about 0.9 for a fuselage's slenderness; the flow leaving the tail
+// cone takes about half of that back, as wind-tunnel fuselages show.
+constexpr float FUSELAGE_YAW_COUPLE = 0.5f;
+
 static void fuselage_force()
 {
     float v = flt.av + (pln.fusewash ? flt.DVinc[0] : 0.0f);
@@ -54,6 +60,12 @@ static void fuselage_force()
     float cd = pln.fuse_cd + (0.27f - pln.fuse_cd) * ab / 90.0f;
     float area = pln.fuse_s_frn + ((pln.fuse_s_top + pln.fuse_s_sid) / 2.0f - pln.fuse_s_frn) * ab / 90.0f;
     addFaero(-cd * area * q, side, normal, pln.fusexcent, 0.0f, pln.fusezcent);
+    // The flow round a body in sideslip also turns it further from the wind: a fuselage alone is
+    // unstable in yaw. With the side force at the centroid of its side area alone, behind the
+    // centre of gravity, the fuselage was a second fin: a light single had twice the
+    // weathercock stability of the real one, and its spiral diverged.
+    float couple = FUSELAGE_YAW_COUPLE * pln.fuse_vol * q * std::sin(2.0f * b * con.degtorad);
+    flt.N += couple;
     if (set.cycout) {
         dump_line(" FUSELAGE:");
         dump_line("   speed=%7.2f m/s, density=%8.6f kg/cubic meter, alpha=%6.2f deg, beta=%6.2f deg (each limited to 15).",
@@ -61,8 +73,9 @@ static void fuselage_force()
         dump_line("   cd=%7.4f, lift slope 0.003 per deg; areas: front=%7.3f, top=%7.3f, side=%7.3f, drag area=%7.3f sq m.",
                   static_cast<double>(cd), static_cast<double>(pln.fuse_s_frn), static_cast<double>(pln.fuse_s_top),
                   static_cast<double>(pln.fuse_s_sid), static_cast<double>(area));
-        dump_line("   lift=%9.0f N, side=%9.0f N, drag=%9.0f N.", static_cast<double>(normal),
-                  static_cast<double>(side), static_cast<double>(cd * area * q));
+        dump_line("   lift=%9.0f N, side=%9.0f N, drag=%9.0f N; yawing couple of the sideslip=%7.0f N-m.",
+                  static_cast<double>(normal), static_cast<double>(side), static_cast<double>(cd * area * q),
+                  static_cast<double>(couple));
         dump_blank();
     }
 }
@@ -125,9 +138,14 @@ void set_a2()
         if (set.cycout)
             dump_line("Landing gear down: drag=%9.0f N.", static_cast<double>(k * pln.sgear * flt.Qstatic));
     }
-    if (!pln.is_heli && (pln.entype == 1 || pln.entype == 2) && (pln.numen == 1 || pln.propdir[0] == pln.propdir[1]))
-        flt.L += static_cast<float>(pln.numen) * (pln.pmax / pln.omegamax) * 0.75f * flt.Qratio *
-                 static_cast<float>(pln.propdir[0]) * 2.0f;
+    if (!pln.is_heli && (pln.entype == 1 || pln.entype == 2) && (pln.numen == 1 || pln.propdir[0] == pln.propdir[1])) {
+        // The rigging that trims the propellers' torque out at speed: it grows with the torque
+        // the engines give (with the full-power torque whatever the power, it rolled an aeroplane
+        // at idle to the right and dropped its right wing in a power-off stall).
+        float torque = 0.0f;
+        for (int i = 0; i < pln.numen && i < 4; i++) torque += fltmax2(flt.trq[i], 0.0f);
+        flt.L += torque * 0.75f * flt.Qratio * static_cast<float>(pln.propdir[0]) * 2.0f;
+    }
 
     if (set.cycout) {
         aeroforcerep();

@@ -123,6 +123,28 @@ TEST_F(derived_geometry, canard_is_upstream_of_the_wing)
     EXPECT_EQ(pln.fwd_foil, 8);
 }
 
+// A fuselage of square sections, 1 m^2 over its first 4 m, then narrowing linearly to half the
+// width and height at 8 m: sections 1, 0.765625, 0.5625, 0.390625 and 0.25 m^2 at stations 1 m
+// apart give 4 + 2.34375 m^3 by the trapezoid rule (the smooth body holds 6.333 m^3); the side
+// area is 4 + 3 m^2 by the same rule.
+TEST_F(derived_geometry, fuselage_volume_from_its_sections)
+{
+    load(variant(0, [] {
+        for (int st = 0; st < 9; st++) {
+            float half = st <= 4 ? 0.5f : 0.5f - 0.0625f * static_cast<float>(st - 4);
+            const float y[8] = {0.0f, half, half, half, 0.0f, -half, -half, -half};
+            const float z[8] = {half, half, 0.0f, -half, -half, -half, 0.0f, half};
+            for (int k = 0; k < 8; k++) {
+                pln.body_x[12][st][k] = static_cast<float>(st);
+                pln.body_y[12][st][k] = y[k];
+                pln.body_z[12][st][k] = z[k];
+            }
+        }
+    }));
+    EXPECT_NEAR(pln.fuse_vol, 6.34375f, 1e-4f);
+    EXPECT_NEAR(pln.fuse_s_sid, 7.0f, 1e-4f);
+}
+
 TEST_F(derived_geometry, gear_springs_and_resting_attitude)
 {
     // The trainer weighs less than 3000 lb; its design deflection follows the weight.

@@ -226,11 +226,16 @@ TEST_F(bodies, cable_rockets_and_puffers)
     EXPECT_FLOAT_EQ(flt.N, 300.0f);
 }
 
+// The torque roll grows with the engines' torque: the full-power torque T0 = pmax / omegamax
+// gives 1.5 T0 per engine at the never-exceed speed, an idling engine's negative torque nothing.
 TEST_F(bodies, propeller_torque_roll)
 {
     flt.Qratio = 1.0f;  // at the never-exceed speed
-    const struct { int numen, dir0, dir1, heli; float L; } cases[] = {
-        {1, 1, 1, 0, 1.5f}, {1, -1, -1, 0, -1.5f}, {2, 1, 1, 0, 3.0f}, {2, 1, -1, 0, 0.0f}, {1, 1, 1, 1, 0.0f},
+    const float t0 = pln.pmax / pln.omegamax;
+    const struct { int numen, dir0, dir1, heli; float trq0, trq1, L; } cases[] = {
+        {1, 1, 1, 0, 1.0f, 0.0f, 1.5f},   {1, -1, -1, 0, 1.0f, 0.0f, -1.5f}, {2, 1, 1, 0, 1.0f, 1.0f, 3.0f},
+        {2, 1, -1, 0, 1.0f, 1.0f, 0.0f},  {1, 1, 1, 1, 1.0f, 0.0f, 0.0f},    {1, 1, 1, 0, 0.5f, 0.0f, 0.75f},
+        {1, 1, 1, 0, -0.2f, 0.0f, 0.0f},  {2, 1, 1, 0, 1.0f, -0.3f, 1.5f},
     };
     for (size_t i = 0; i < std::size(cases); i++) {
         SCOPED_TRACE(i);
@@ -238,10 +243,35 @@ TEST_F(bodies, propeller_torque_roll)
         pln.propdir[0] = cases[i].dir0;
         pln.propdir[1] = cases[i].dir1;
         pln.is_heli = cases[i].heli;
+        flt.trq[0] = cases[i].trq0 * t0;
+        flt.trq[1] = cases[i].trq1 * t0;
         clear_forces();
         flt.av = 0.0f;
         set_a2();
-        EXPECT_NEAR(flt.L, cases[i].L * pln.pmax / pln.omegamax, 0.01f);
+        EXPECT_NEAR(flt.L, cases[i].L * t0, 0.01f);
+    }
+}
+
+// In sideslip the fuselage's couple turns it further from the wind, half its volume times the
+// dynamic pressure times sin 2 beta, beta limited to 15 degrees as for its side force: with the
+// centroid at the centre of gravity only the couple yaws it.
+TEST_F(bodies, fuselage_in_sideslip_turns_away_from_the_wind)
+{
+    const float q = 0.5f * atm.rho * 50.0f * 50.0f;
+    pln.fuse_vol = 4.0f;
+    pln.fusexcent = pln.fusezcent = 0.0f;
+    pln.numen = 0;
+    const struct { float beta, per_volume_q; } cases[] = {
+        {0.0f, 0.0f}, {10.0f, 0.5f * 0.342020f}, {-10.0f, -0.5f * 0.342020f}, {40.0f, 0.25f},
+    };
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(i);
+        flt.Alpha = 0.0f;
+        flt.Beta = cases[i].beta;
+        clear_forces();
+        set_a2();
+        EXPECT_NEAR(flt.N, cases[i].per_volume_q * 4.0f * q, 0.5f);
+        EXPECT_NEAR(flt.L, 0.0f, 0.01f);
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(batch_flight, readme_circuit_lands_on_the_runway)
     std::string controls = write("circuit.ctl",
                                  "0 throttle=1 brakes=0 hold-hdg=67\n17 hold-ias=75\n60 hold-hdg=337\n"
                                  "80 hold-alt=2160 throttle=0.5\n92 hold-hdg=247\n170 throttle=0.15\n180 flaps=0.5\n"
-                                 "230 hold-hdg=157 hold-alt=off hold-ias=68 throttle=0.2\n265.4 hold-hdg=67\n"
+                                 "230 hold-hdg=157 hold-alt=off hold-ias=68 throttle=0.2\n263 hold-hdg=67\n"
                                  "344 throttle=0 hold-vs=-100\n354 hold-vs=off elevator=0 brakes=1\n");
     std::string trace = std::string(dir) + "circuit.csv";
     ASSERT_EQ(run("--controls '" + controls + "' --seconds 380 --every 4 --trace '" + trace + "'"), 0)
@@ -208,19 +208,17 @@ TEST_F(batch_flight, trainer_flies_level_faster_with_more_power)
 }
 
 // Hands off in roll and yaw (the elevator holds the speed): in cruise the trainer keeps its wings
-// within 15 degrees of level for 20 s, and in a full-power climb it turns, if at all, slowly to
-// the left, as a single whose propeller turns clockwise seen from behind does. The bare engine
-// torque, with nothing of it given back by the slipstream over the wing, rolled it left into a
-// spiral within 30 s; the speed-dependent torque trim then rolled it right in a dive. The climb
-// is entered from below its speed, as after a take-off: at full power the spiral mode is close to
-// neutral, and entered from level flight at 75 kt, the speed running up to 82 kt before the nose
-// is up, it turns as slowly to the right.
+// within 15 degrees of level for 20 s, and in a full-power climb entered from level flight at
+// 75 kt it turns, if at all, slowly to the left, as a single whose propeller turns clockwise
+// seen from behind does. The bare engine torque, with nothing of it given back by the slipstream
+// over the wing, rolled it left into a spiral within 30 s; with the fuselage as stable in yaw as
+// a second fin the spiral mode diverged and the climb turned right.
 TEST_F(batch_flight, trainer_hands_off_in_roll_keeps_its_wings_near_level)
 {
     struct {
         const char *throttle, *ias, *start;
         double seconds;
-    } cases[] = {{"0.6", "100", "100", 20}, {"1", "75", "65", 30}};
+    } cases[] = {{"0.6", "100", "100", 20}, {"1", "75", "75", 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.throttle);
         std::string controls = write("hands_off.txt", (std::string("0 throttle=") + c.throttle + " hold-ias=" + c.ias +
