@@ -316,6 +316,29 @@ TEST_F(batch_flight, heading_holds_fly_with_the_ball_centred)
     }
 }
 
+// The jet at full thrust low down accelerates wings level right up to 1.1 times its never-exceed
+// speed of 263 kt; there the overspeed warning removes its most forward lifting surface, the left
+// wing, and it rolls left: the roll is the warning's, not the flight model's.
+TEST_F(batch_flight, jet_flies_wings_level_until_the_overspeed_warning_takes_its_left_wing)
+{
+    std::string trace = std::string(dir) + "overspeed.csv";
+    ASSERT_EQ(run("--aircraft 'Cedar 525 Jet.acf' --start air --alt 5000 --speed 300 --throttle 1 --hold-alt 5000 "
+                  "--clouds clear --seconds 10 --trace '" + trace + "'"),
+              0)
+        << read("err.txt");
+    EXPECT_NE(read("err.txt").find("You just busted the redline speed."), std::string::npos);
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 150u);
+    double limit = 1.1 * 263.0, crossed = -1.0, lowest_roll = 0.0;
+    for (const trace_row& r : rows) {
+        if (crossed < 0.0 && r.vind > limit) crossed = r.t;
+        if (crossed < 0.0) ASSERT_LT(std::fabs(r.roll), 0.5) << r.t;
+        else if (r.t < crossed + 2.0) lowest_roll = std::min(lowest_roll, r.roll);
+    }
+    ASSERT_GT(crossed, 0.0);
+    EXPECT_LT(lowest_roll, -20.0);
+}
+
 // The altitude hold of the jet at FL300, where a degree of pitch gives three times the trainer's
 // vertical speed: level and steady, where it porpoised between -7 and +8 degrees of pitch.
 TEST_F(batch_flight, jet_holds_fl300_without_porpoising)
