@@ -206,15 +206,15 @@ void integ_x()
               static_cast<float>(env.lon_wes);
 
     flt.vu = vz;
-    flt.vpath = std::atan2(vz, pythag(vx, vy)) * con.radtodeg;
-    flt.hpath = fltwrap(std::atan2(vx, vy) * con.radtodeg, 0.0f, 360.0f);
-    flt.avpath = std::atan2(az, pythag(ax, ay)) * con.radtodeg;
-    flt.ahpath = fltwrap(std::atan2(ax, ay) * con.radtodeg, 0.0f, 360.0f);
+    flt.vpath = atan2_fast(vz, pythag(vx, vy)) * con.radtodeg;
+    flt.hpath = fltwrap(atan2_fast(vx, vy) * con.radtodeg, 0.0f, 360.0f);
+    flt.avpath = atan2_fast(az, pythag(ax, ay)) * con.radtodeg;
+    flt.ahpath = fltwrap(atan2_fast(ax, ay) * con.radtodeg, 0.0f, 360.0f);
 
     float right, fwd, up;
     xfrm_VVECT(ax, ay, az, right, fwd, up);
-    flt.Alpha = std::atan2(-up, fwd) * con.radtodeg;
-    flt.Beta = std::atan2(-right, fwd) * con.radtodeg;
+    flt.Alpha = atan2_fast(-up, fwd) * con.radtodeg;
+    flt.Beta = atan2_fast(-right, fwd) * con.radtodeg;
 
     flt.sinthe = con.sinPLANthe;
     flt.costhe = con.cosPLANthe;

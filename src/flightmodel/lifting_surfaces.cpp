@@ -172,7 +172,7 @@ static void set_propwash(propwash& w)
     for (int i = 0; i < pln.numen && i < 4; i++) {
         float dv = flt.DVinc[i];
         float sv = pln.sin_vertcant[i], cv = pln.cos_vertcant[i];
-        w.dir[i] = std::atan2(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
+        w.dir[i] = atan2_fast(flt.av * flt.sinalph - sv * dv, cv * dv + flt.av * flt.cosalph) * con.radtodeg;
         w.swirl[i] = pln.is_heli ? 0.0f : swirl_up_left(i, dv);
     }
 }
@@ -251,7 +251,7 @@ static float lifting_element(int s, int e, const surface_flow& f, const propwash
     }
 
     flt.v_el[s][e] = std::sqrt(u * u + w * w);
-    flt.alpha[s][e] = std::atan2(w, u) * con.radtodeg + downwash_on[s][e];
+    flt.alpha[s][e] = atan2_fast(w, u) * con.radtodeg + downwash_on[s][e];
     flt.deldir[s][e] += flt.alpha[s][e];
     if (set.cycout) {
         dump_line("   flow after the propwash: u=%7.2f m/s, w=%7.2f m/s, speed=%7.2f m/s.", static_cast<double>(u),

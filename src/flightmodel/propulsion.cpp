@@ -113,18 +113,30 @@ void aprop(int p, float x, float y, float z)
         float blade[4] = {pitch - d * flt.ailncyclic, pitch + d * flt.elevcyclic, pitch + d * flt.ailncyclic,
                           pitch - d * flt.elevcyclic};
         float edges[4] = {0.0f, d * edge, 0.0f, -d * edge};
-        float t[4];
+        float t[4], drag[4];
         for (int n = 0; n < 4; n++) {
+            // A quarter with the same pitch and edgewise flow as an earlier one (no cyclic, no
+            // edgewise flight) has that quarter's forces: the evaluation is not repeated.
+            int same = -1;
+            for (int m = 0; m < n && same < 0 && !set.cycout; m++)
+                if (blade[m] == blade[n] && edges[m] == edges[n]) same = m;
+            if (same >= 0) {
+                t[n] = t[same];
+                drag[n] = drag[same];
+                flt.Dtq[p] += drag[n];
+                continue;
+            }
             float ut = flt.tac[p] * rk + edges[n];
             float v = std::sqrt(ua * ua + ut * ut);
             flt.v_el[p][k] = v;
-            flt.deldir[p][k] = std::atan2(-ua, ut) * con.radtodeg;
+            flt.deldir[p][k] = atan2_fast(-ua, ut) * con.radtodeg;
             flt.alpha[p][k] = flt.deldir[p][k] + blade[n];
             // The flow direction's sine and cosine straight from the flow (no flow: no force).
             float sin_dir = v > 0.0f ? -ua / v : 0.0f, cos_dir = v > 0.0f ? ut / v : 1.0f;
             float lb, db, mb;
             F_el_force(0.0f, 0.0f, 0.0f, sin_dir, cos_dir, lb, db, mb, p, k);
-            flt.Dtq[p] += blades * rk * db * 0.25f;
+            drag[n] = blades * rk * db * 0.25f;
+            flt.Dtq[p] += drag[n];
             t[n] = blades * lb * 0.25f;
         }
 

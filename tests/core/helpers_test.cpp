@@ -101,6 +101,35 @@ TEST_F(helpers, arithmetic_and_approach)
     EXPECT_EQ(j, 1);
 }
 
+TEST_F(helpers, fast_atan2_matches_the_library_in_every_quadrant)
+{
+    // A sweep of directions and lengths: within two units in the last place of the exact angle
+    // (one unit is 2.4e-7 rad near pi).
+    double worst = 0.0;
+    for (int i = 0; i < 20000; i++) {
+        double ang = -3.14159 + 6.28318 * i / 20000.0;
+        for (float len : {1.0e-6f, 0.37f, 1.0f, 95.0f, 3.0e5f}) {
+            float y = len * static_cast<float>(std::sin(ang)), x = len * static_cast<float>(std::cos(ang));
+            worst = std::fmax(worst, std::fabs(atan2_fast(y, x) - std::atan2(static_cast<double>(y), x)));
+        }
+    }
+    EXPECT_LT(worst, 4.8e-7);
+
+    // The axes, signed zeros, infinities and NaN give the library's answers.
+    const float inf = INFINITY;
+    const float cases[][2] = {{0.0f, 1.0f},  {-0.0f, 1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}, {1.0f, 0.0f},
+                              {-1.0f, 0.0f}, {0.0f, 0.0f},  {-0.0f, -0.0f}, {inf, 1.0f},   {1.0f, -inf},
+                              {inf, inf},    {-inf, -inf},  {5.0f, 5.0f},  {-5.0f, -5.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "atan2(" << c[0] << ", " << c[1] << ")");
+        float want = std::atan2(c[0], c[1]);
+        EXPECT_NEAR(atan2_fast(c[0], c[1]), want, 2.5e-7f);
+        EXPECT_EQ(std::signbit(atan2_fast(c[0], c[1])), std::signbit(want));
+    }
+    EXPECT_TRUE(std::isnan(atan2_fast(NAN, 1.0f)));
+    EXPECT_TRUE(std::isnan(atan2_fast(1.0f, NAN)));
+}
+
 TEST_F(helpers, circle_scan_and_its_fatal_stop)
 {
     float y = -3.0f;
