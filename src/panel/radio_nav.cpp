@@ -83,10 +83,15 @@ static float range_at_height(float sea_level, float high)
     return sea_level + (high - sea_level) * flt.h / (RANGE_HEIGHT_FT * con.fttomtrs);
 }
 
+// 1 when navaid n sends on the frequency (a negative part matches any).
+static int on_frequency(int n, int f1, int f2)
+{
+    return (f1 < 0 || nav_f1[n] == f1) && (f2 < 0 || nav_f2[n] == f2);
+}
+
 int check_nav(int n, int f1, int f2, float* best, float range)
 {
-    if (n < 0 || n >= NAV_DIM) return 0;
-    if ((f1 >= 0 && nav_f1[n] != f1) || (f2 >= 0 && nav_f2[n] != f2)) return 0;
+    if (n < 0 || n >= NAV_DIM || !on_frequency(n, f1, f2)) return 0;
     float d = pythag(nav_lat[n] - flt.lat, nav_lon[n] - flt.lon);
     if (!(d <= range) || !(d < *best)) return 0;
     *best = d;
@@ -113,7 +118,9 @@ static void tune_nav(int i)
     nav.goodnav[i] = 0;
     float best = FAR;
     for (int n = 0; n <= last; n++) {
-        if ((nav_type[n] != NAV_ILS && nav_type[n] != NAV_LOC) || !approach_side(n)) continue;
+        // The frequency first: the approach side's bearing is the costly test.
+        if ((nav_type[n] != NAV_ILS && nav_type[n] != NAV_LOC) || !on_frequency(n, f1, f2) || !approach_side(n))
+            continue;
         if (!check_nav(n, f1, f2, &best, loc_range)) continue;
         nav.goodnav[i] = 1;
         nav.vorx[i] = navaid_x(n);
@@ -125,7 +132,9 @@ static void tune_nav(int i)
     }
     best = FAR;
     for (int n = 0; n <= last; n++) {
-        if (nav_type[n] != NAV_GS || std::fabs(wrap180(static_cast<float>(nav_hdng[n]) - flt.psi)) >= 90.0f) continue;
+        if (nav_type[n] != NAV_GS || !on_frequency(n, f1, f2) ||
+            std::fabs(wrap180(static_cast<float>(nav_hdng[n]) - flt.psi)) >= 90.0f)
+            continue;
         if (!check_nav(n, f1, f2, &best, loc_range)) continue;
         nav.gsx[i] = navaid_x(n);
         nav.gsy[i] = navaid_y(n);
