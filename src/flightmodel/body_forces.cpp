@@ -140,8 +140,8 @@ void set_a2()
     }
     if (!pln.is_heli && (pln.entype == 1 || pln.entype == 2) && (pln.numen == 1 || pln.propdir[0] == pln.propdir[1])) {
         // The rigging that trims the propellers' torque out at speed: it grows with the torque
-        // the engines give (with the full-power torque whatever the power, it rolled an aeroplane
-        // at idle to the right and dropped its right wing in a power-off stall).
+        // the engines give (with the full-power torque whatever the power, it was a pure roll
+        // to the right at idle, which chose the right wing to drop in a power-off stall).
         float torque = 0.0f;
         for (int i = 0; i < pln.numen && i < 4; i++) torque += fltmax2(flt.trq[i], 0.0f);
         flt.L += torque * 0.75f * flt.Qratio * static_cast<float>(pln.propdir[0]) * 2.0f;
