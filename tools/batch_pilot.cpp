@@ -17,6 +17,7 @@
 #include "atc/atc_state.h"
 #include "core/helpers.h"
 #include "core/records.h"
+#include "flightmodel/airfoil_lookup.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
 #include "sound/sound.h"
@@ -102,6 +103,7 @@ constexpr float CHECK_IN_DELAY = 5.0f;  // s the pilot takes to change frequency
 // helicopter at its maximum weight held at 50 kt and its height pitched 2 to 7.5 degrees every
 // 1.5 s, and the rotor's load swinging with it kept the rotor 3 to 5 % slow.
 constexpr float PITCH_DAMPING = 0.03f;
+constexpr float STALL_EASE = 0.5f;  // elevator per s that the pilot lets forward at the stall
 constexpr float CYCLIC_PITCH_DAMPING = 0.1f;
 // Outer loops: pitch attitude from the airspeed error and from the vertical-speed error.
 constexpr float SPEED_BASE = 4.0f;    // deg
@@ -171,6 +173,7 @@ float drift_sum[2];          // m, the hover hold's integrals along and across t
 float slip_sum;              // deg s, the pedals' or rudder's integral of the sideslip
 float trim_bank;             // deg, the steady bank against a tail rotor's push or a dead engine
 float pitch_sum, bank_sum;   // inner-loop integrals: deg s
+float last_pull;             // the elevator request of the last pass
 
 // "KONT/6000/ifr": arrival identifier, cruise altitude in ft, flight rules (IFR when left out).
 int plan_ok(const char* value)
@@ -521,13 +524,33 @@ void move_stick(double pitch, double roll, double yaw)
     set.MK_hdng = deflection(yaw, 0.0f, set.joy_rat_hdng);
 }
 
-// Elevator request flying a pitch attitude.
+// Whether the root of an aeroplane's wing, the first of it to stall (the washout), is past its
+// section's stall angle (the airfoil file's, in the section's own terms): the buffet at which a
+// pilot stops pulling.
+int wing_root_stalled()
+{
+    if (pln.is_heli) return 0;
+    for (int s = 4; s <= 5; s++)
+        if (pln.els[s] > 0 && effective_alpha(flt.alpha[s][0], s, 0, 0, 0) > pln.alpha_max[s] * pln.al_D_al0[s])
+            return 1;
+    return 0;
+}
+
+// Elevator request flying a pitch attitude. At the stall buffet the pilot eases the pull rather
+// than hold the wing past its stall, and the loop's integral follows the stick (held 4 degrees
+// past the stall, the trainer's wing dropped 100 degrees in 4 s).
 float elevator_for_pitch(float pitch, float dt, int airborne)
 {
     float e = pitch - flt.the180;
     if (airborne) pitch_sum = fltlim(pitch_sum + e * dt, -50.0f, 50.0f);
     float damping = pln.is_heli ? CYCLIC_PITCH_DAMPING : PITCH_DAMPING;
-    return fltlim(0.15f * e + 0.03f * pitch_sum - damping * flt.Q, -1.0f, 1.0f);
+    float pull = fltlim(0.15f * e + 0.03f * pitch_sum - damping * flt.Q, -1.0f, 1.0f);
+    if (airborne && wing_root_stalled() && pull > last_pull - STALL_EASE * dt) {
+        pull = last_pull - STALL_EASE * dt;
+        pitch_sum = fltlim((pull - 0.15f * e + damping * flt.Q) / 0.03f, -50.0f, 50.0f);
+    }
+    last_pull = pull;
+    return pull;
 }
 
 // Aileron (a helicopter's lateral cyclic) holding a bank angle.
@@ -709,7 +732,7 @@ void pilot_seat()
     flown = 0;
     following = 0;
     check_in_time = -1.0f;
-    speed_sum = climb_sum = pitch_sum = bank_sum = slip_sum = trim_bank = 0.0f;
+    speed_sum = climb_sum = pitch_sum = bank_sum = slip_sum = trim_bank = last_pull = 0.0f;
     next_setting = 0;
 }
 

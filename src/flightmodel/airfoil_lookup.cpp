@@ -15,13 +15,18 @@ namespace sylvair {
 // Moment coefficient at +-90 degrees, where the moment curve ends.
 constexpr float CM_AT_90 = 0.32f;
 
-void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
+float effective_alpha(float alpha, int part, int k, int rt, int element)
 {
-    int positive = alpha > 0.0f;
     float z = afl.al_zl[part][k][rt];
     float ae = (alpha - z) * pln.al_D_al0[part];
     if (pln.slat[part][element]) ae /= flt.slat_effect[part];
-    ae += z;
+    return ae + z;
+}
+
+void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
+{
+    int positive = alpha > 0.0f;
+    float ae = effective_alpha(alpha, part, k, rt, element);
     flt.stalled[part] = ae > flt.alpha_max[part];
 
     // Angle index: tenths of a degree up to 20, whole degrees beyond.  The tables end at 90

@@ -11,6 +11,9 @@ constexpr int CON_SPOILER = 13;
 constexpr int CON_SPEEDBRAKE = 14;
 constexpr int CON_DRAGRUDDER = 15;
 
+// The section's effective angle of attack (deg) for the element's angle alpha in the table set
+// [part][Reynolds k][root/tip rt]: the finite wing's and the slats' stretch about the zero-lift angle.
+float effective_alpha(float alpha, int part, int k, int rt, int element);
 // Section coefficients from the table set [part][Reynolds k][root/tip rt]; sets flt.stalled[part].
 void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element);
 // The element's final coefficients at flt.alpha / flt.v_el, plus the increments dcl, dcd, dcm.

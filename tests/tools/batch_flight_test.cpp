@@ -239,6 +239,28 @@ TEST_F(batch_flight, trainer_hands_off_in_roll_keeps_its_wings_near_level)
     }
 }
 
+// A power-off stall with the ailerons and rudder left alone: the altitude hold pulls the speed
+// away at idle until the buffet, then the pilot eases the pull and the trainer mushes with its
+// wings nearly level (held 4 degrees past the stall, it dropped a wing 100 degrees in 4 s).
+TEST_F(batch_flight, trainer_power_off_stall_keeps_its_wings_near_level)
+{
+    std::string controls = write("stall.txt", "0 throttle=0 hold-alt=5000 aileron=0 rudder=0\n");
+    std::string trace = std::string(dir) + "stall.csv";
+    ASSERT_EQ(run("--airport KLAX --start air --alt 5000 --speed 70 --clouds clear --controls '" + controls +
+                  "' --seconds 26 --trace '" + trace + "'"),
+              0)
+        << read("err.txt");
+    std::vector<trace_row> rows = read_trace(trace);
+    ASSERT_GT(rows.size(), 500u);
+    double slowest = 1e9;
+    for (const trace_row& r : rows) {
+        slowest = std::fmin(slowest, r.vind);
+        ASSERT_LE(std::fabs(r.roll), 5.0) << r.t;
+    }
+    EXPECT_GT(slowest, 42.0);
+    EXPECT_LT(slowest, 50.0);  // stalled: the trainer's clean stall is about 48 KIAS
+}
+
 // An airspeed hold from time 0 of an air start flies the speed without pulling the nose up
 // first: it takes over once the first frame has found the airspeed (it pulled 13-14 degrees
 // up when it started from an airspeed of 0).
