@@ -23,7 +23,7 @@ float effective_alpha(float alpha, int part, int k, int rt, int element)
     return ae + z;
 }
 
-void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
+void anyfoil(float alpha, float& cl_out, float& cd_out, float& cm_out, int part, int k, int rt, int element)
 {
     int positive = alpha > 0.0f;
     float ae = effective_alpha(alpha, part, k, rt, element);
@@ -38,6 +38,7 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int 
     int n = static_cast<int>(x);
     float w = x - static_cast<float>(n);
 
+    float cl, cd, cm;  // locals, stored once at the end
     if (a < 10.0f) {
         cl = afl.clB[part][k][rt] + afl.clM[part][k][rt] * ae;
     } else {
@@ -62,6 +63,9 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int 
         cm = interp(-90.0f, CM_AT_90, -20.0f, cm1, ae);
 
     if (pln.slat[part][element]) cl *= flt.slat_effect[part];
+    cl_out = cl;
+    cd_out = cd;
+    cm_out = cm;
 }
 
 // Blends the low and high Reynolds-number values of one section by the element's Reynolds number.
@@ -75,7 +79,7 @@ static void blend_reynolds(float c[2][3], float re, float lo, float hi, float ou
     for (int q = 0; q < 3; q++) out[q] = interp(lo, c[0][q], hi, c[1][q], r);
 }
 
-void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& cm, int part, int element)
+void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out, float& cm_out, int part, int element)
 {
     int s = part, e = element;
     int sections = pln.diffRT[s] ? 2 : 1;
@@ -108,9 +112,10 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& 
         dump_line("   blended at the element: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v[0]),
                   static_cast<double>(v[1]), static_cast<double>(v[2]));
     }
-    cl = v[0] + dcl;
-    cd = v[1] + dcd;
-    cm = v[2] + dcm;
+    // Worked in locals and stored once: the results cannot then alias the records read below.
+    float cl = v[0] + dcl;
+    float cd = v[1] + dcd;
+    float cm = v[2] + dcm;
 
     cl *= pln.cl_D_cl0[s];
     cm *= pln.cm_D_cm0[s];
@@ -151,6 +156,9 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl, float& cd, float& 
         dump_line("   final coefficients: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(cl),
                   static_cast<double>(cd), static_cast<double>(cm));
     }
+    cl_out = cl;
+    cd_out = cd;
+    cm_out = cm;
 }
 
 void supersonic_flatplate(float angle, float& cl, float& cd, float mach, float weight)
