@@ -11,6 +11,7 @@
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
 #include "app/main_loop.h"
+#include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
@@ -44,6 +45,16 @@ const sample samples[] = {
     {"Dogwood 206 Helicopter.acf", 1.5f}, {"Elm 21 Glider.acf", 1.8f},
 };
 
+// The main loop's event-tick counter, which decides when the flight step runs the systems'
+// per-tick, twice-a-second and once-a-second work (without it every frame ran all three).
+void count_event_tick()
+{
+    using namespace sylvair;
+    if (msc.cntr % msc.evup != 0 || ++msc.cntr10 < 10) return;
+    msc.cntr10 = 0;
+    msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+}
+
 void flight_step(benchmark::State& state, const sample& s)
 {
     using namespace sylvair;
@@ -63,6 +74,7 @@ void flight_step(benchmark::State& state, const sample& s)
         msc.cntr++;
         control();
         deg2integ();
+        count_event_tick();
     }
     // Every 5 simulated seconds the cruise state is restored, so that a long run measures
     // cruise and not wherever the aircraft wanders to (the jet, unflown, would dive into the
@@ -80,6 +92,7 @@ void flight_step(benchmark::State& state, const sample& s)
         }
         msc.cntr++;
         deg2integ();
+        count_event_tick();
         ias_lo = std::fmin(ias_lo, flt.vind);
         ias_hi = std::fmax(ias_hi, flt.vind);
         agl_lo = std::fmin(agl_lo, static_cast<float>(flt.z) - env.localh);
