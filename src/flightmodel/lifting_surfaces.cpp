@@ -30,62 +30,6 @@ void reset_lifting_surfaces()
         for (float& d : part) d = 0.0f;
 }
 
-void addFaero(float axial, float side, float normal, float x, float y, float z)
-{
-    flt.faxilaero += axial;
-    flt.fsideaero += side;
-    flt.fnrmlaero += normal;
-    float a1 = side * flt.sinbeta + axial * flt.cosbeta;
-    float sb = side * flt.cosbeta - axial * flt.sinbeta;
-    float ab = normal * flt.sinalph + a1 * flt.cosalph;
-    float nb = normal * flt.cosalph - a1 * flt.sinalph;
-    flt.L -= nb * y - sb * z;
-    flt.M -= nb * x + ab * z;
-    flt.N -= sb * x + ab * y;
-}
-
-void addFaprop(float axial, float y, float z)
-{
-    flt.faxilprop += axial;
-    flt.M -= axial * z;
-    flt.N -= axial * y;
-}
-
-void addFsprop(float side, float x, float z)
-{
-    flt.fsideprop += side;
-    flt.L += side * z;
-    flt.N -= side * x;
-}
-
-void addFnprop(float normal, float x, float y)
-{
-    flt.fnrmlprop += normal;
-    flt.L -= normal * y;
-    flt.M -= normal * x;
-}
-
-void addFagear(float axial, float y, float z)
-{
-    flt.faxilgear += axial;
-    flt.M -= axial * z;
-    flt.N -= axial * y;
-}
-
-void addFsgear(float side, float x, float z)
-{
-    flt.fsidegear += side;
-    flt.L += side * z;
-    flt.N -= side * x;
-}
-
-void addFngear(float normal, float x, float y)
-{
-    flt.fnrmlgear += normal;
-    flt.L -= normal * y;
-    flt.M -= normal * x;
-}
-
 float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag, float& moment,
                  int part, int element)
 {

@@ -3,18 +3,70 @@
 // estimator used when the aircraft geometry is derived.
 #pragma once
 
+#include "core/records.h"
+
 namespace sylvair {
 
+// The force accumulators, inline: the propeller and element loops call them for every quarter
+// and element.
 // Wind-axis force (axial forward, side right, normal up) applied at body point (x, y, z).
-void addFaero(float axial, float side, float normal, float x, float y, float z);
+inline void addFaero(float axial, float side, float normal, float x, float y, float z)
+{
+    flt.faxilaero += axial;
+    flt.fsideaero += side;
+    flt.fnrmlaero += normal;
+    float a1 = side * flt.sinbeta + axial * flt.cosbeta;
+    float sb = side * flt.cosbeta - axial * flt.sinbeta;
+    float ab = normal * flt.sinalph + a1 * flt.cosalph;
+    float nb = normal * flt.cosalph - a1 * flt.sinalph;
+    flt.L -= nb * y - sb * z;
+    flt.M -= nb * x + ab * z;
+    flt.N -= sb * x + ab * y;
+}
+
 // Body-axis propulsive forces and their moments.
-void addFaprop(float axial, float y, float z);
-void addFsprop(float side, float x, float z);
-void addFnprop(float normal, float x, float y);
+inline void addFaprop(float axial, float y, float z)
+{
+    flt.faxilprop += axial;
+    flt.M -= axial * z;
+    flt.N -= axial * y;
+}
+
+inline void addFsprop(float side, float x, float z)
+{
+    flt.fsideprop += side;
+    flt.L += side * z;
+    flt.N -= side * x;
+}
+
+inline void addFnprop(float normal, float x, float y)
+{
+    flt.fnrmlprop += normal;
+    flt.L -= normal * y;
+    flt.M -= normal * x;
+}
+
 // Contact forces in the level frame turned to the heading, with body-axis arms.
-void addFagear(float axial, float y, float z);
-void addFsgear(float side, float x, float z);
-void addFngear(float normal, float x, float y);
+inline void addFagear(float axial, float y, float z)
+{
+    flt.faxilgear += axial;
+    flt.M -= axial * z;
+    flt.N -= axial * y;
+}
+
+inline void addFsgear(float side, float x, float z)
+{
+    flt.fsidegear += side;
+    flt.L += side * z;
+    flt.N -= side * x;
+}
+
+inline void addFngear(float normal, float x, float y)
+{
+    flt.fnrmlgear += normal;
+    flt.L -= normal * y;
+    flt.M -= normal * x;
+}
 
 // Clears the accumulators, runs propulsion, rockets and puffers, then every lifting surface.
 void set_a1();
