@@ -11,7 +11,6 @@
 #include "aircraft/aircraft_state.h"
 #include "aircraft/record_file.h"
 #include "app/main_loop.h"
-#include "core/helpers.h"
 #include "core/records.h"
 #include "flightmodel/flight_init.h"
 #include "flightmodel/flight_step.h"
@@ -45,14 +44,12 @@ const sample samples[] = {
     {"Dogwood 206 Helicopter.acf", 1.5f}, {"Elm 21 Glider.acf", 1.8f},
 };
 
-// The main loop's event-tick counter, which decides when the flight step runs the systems'
-// per-tick, twice-a-second and once-a-second work (without it every frame ran all three).
-void count_event_tick()
+// The main loop's event ticks, which decide when the flight step runs the systems' per-tick,
+// twice-a-second and once-a-second work (uncounted, every frame ran all three).
+void tick_events()
 {
     using namespace sylvair;
-    if (msc.cntr % msc.evup != 0 || ++msc.cntr10 < 10) return;
-    msc.cntr10 = 0;
-    msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+    if (msc.cntr % msc.evup == 0) count_event_tick();
 }
 
 void flight_step(benchmark::State& state, const sample& s)
@@ -74,7 +71,7 @@ void flight_step(benchmark::State& state, const sample& s)
         msc.cntr++;
         control();
         deg2integ();
-        count_event_tick();
+        tick_events();
     }
     // Every 5 simulated seconds the cruise state is restored, so that a long run measures
     // cruise and not wherever the aircraft wanders to (the jet, unflown, would dive into the
@@ -92,7 +89,7 @@ void flight_step(benchmark::State& state, const sample& s)
         }
         msc.cntr++;
         deg2integ();
-        count_event_tick();
+        tick_events();
         ias_lo = std::fmin(ias_lo, flt.vind);
         ias_hi = std::fmax(ias_hi, flt.vind);
         agl_lo = std::fmin(agl_lo, static_cast<float>(flt.z) - env.localh);

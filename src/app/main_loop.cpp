@@ -238,13 +238,18 @@ static void throttle_follows_axis()
     throttle_knob_old = knob;
 }
 
+int count_event_tick()
+{
+    if (++msc.cntr10 < 10) return 0;
+    msc.cntr10 = 0;
+    msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+    return 1;
+}
+
 // The event tick (about ten a second); every tenth one closes a second.
 static void event_tick()
 {
-    msc.cntr10++;
-    if (msc.cntr10 >= 10) {
-        msc.cntr10 = 0;
-        msc.evup = intlim(round(0.1f / msc.prd), 1, 99);
+    if (count_event_tick()) {
         if (fpl.onfile && fpl.activated) handle_plan(0);
         if (atc.ils_vec_in_progress) controller_respond(atc.ils_command);
     }

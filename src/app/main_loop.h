@@ -13,6 +13,9 @@ void simulate_start();               // the start-up sequence, without the joyst
 // Finds and centres the joystick (the simulator's last start-up step; a batch flight has none).
 void start_joystick();
 void simulate_pass();                // one frame
+// Counts an event tick (msc.cntr10, which the flight step reads for its systems' work); at the
+// tenth, a second closes: the counter restarts, the frames per tick follow the period, and 1.
+int count_event_tick();
 // With a fixed period the loop never adapts msc.prd, so batch runs repeat exactly.
 void set_fixed_period(int fixed);
 // 0: the passes fly without drawing or showing the panel and the outside view (batch runs);

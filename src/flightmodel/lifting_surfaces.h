@@ -24,49 +24,38 @@ inline void addFaero(float axial, float side, float normal, float x, float y, fl
     flt.N -= sb * x + ab * y;
 }
 
-// Body-axis propulsive forces and their moments.
-inline void addFaprop(float axial, float y, float z)
+// One body-axis force of a group (propulsive or contact) added to the group's sum, with its
+// moments about the centre of gravity from its arms.
+inline void add_axial(float& group, float axial, float y, float z)
 {
-    flt.faxilprop += axial;
+    group += axial;
     flt.M -= axial * z;
     flt.N -= axial * y;
 }
 
-inline void addFsprop(float side, float x, float z)
+inline void add_side(float& group, float side, float x, float z)
 {
-    flt.fsideprop += side;
+    group += side;
     flt.L += side * z;
     flt.N -= side * x;
 }
 
-inline void addFnprop(float normal, float x, float y)
+inline void add_normal(float& group, float normal, float x, float y)
 {
-    flt.fnrmlprop += normal;
+    group += normal;
     flt.L -= normal * y;
     flt.M -= normal * x;
 }
+
+// Body-axis propulsive forces and their moments.
+inline void addFaprop(float axial, float y, float z) { add_axial(flt.faxilprop, axial, y, z); }
+inline void addFsprop(float side, float x, float z) { add_side(flt.fsideprop, side, x, z); }
+inline void addFnprop(float normal, float x, float y) { add_normal(flt.fnrmlprop, normal, x, y); }
 
 // Contact forces in the level frame turned to the heading, with body-axis arms.
-inline void addFagear(float axial, float y, float z)
-{
-    flt.faxilgear += axial;
-    flt.M -= axial * z;
-    flt.N -= axial * y;
-}
-
-inline void addFsgear(float side, float x, float z)
-{
-    flt.fsidegear += side;
-    flt.L += side * z;
-    flt.N -= side * x;
-}
-
-inline void addFngear(float normal, float x, float y)
-{
-    flt.fnrmlgear += normal;
-    flt.L -= normal * y;
-    flt.M -= normal * x;
-}
+inline void addFagear(float axial, float y, float z) { add_axial(flt.faxilgear, axial, y, z); }
+inline void addFsgear(float side, float x, float z) { add_side(flt.fsidegear, side, x, z); }
+inline void addFngear(float normal, float x, float y) { add_normal(flt.fnrmlgear, normal, x, y); }
 
 // Clears the accumulators, runs propulsion, rockets and puffers, then every lifting surface.
 void set_a1();
