@@ -30,6 +30,8 @@ void backend_report_alert(const char* const lines[4]);
 // The next scripted answer of a file dialog nobody can answer; 0 when there is none.
 int backend_script_answer(char* out, int size);
 void backend_present(const unsigned char* screen, const unsigned char palette[256][3]);
+// 1 when presented screens are seen (a window is open); 0 when they go nowhere, as headless.
+int backend_shows_screen();
 int backend_next_event(platform_event& ev);  // 0 when the queue is empty
 // Waits up to timeout_ms for an event: 1 with it, 0 after the wait, -1 when none can come.
 int backend_wait_event(platform_event& ev, int timeout_ms);

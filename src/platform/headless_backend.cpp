@@ -51,6 +51,8 @@ int backend_script_answer(char* out, int size)
 }
 
 void backend_present(const unsigned char*, const unsigned char[256][3]) { presents++; }
+// Nobody sees a headless screen: it is composed only for a screenshot.
+int backend_shows_screen() { return 0; }
 void backend_set_display(int) {}
 
 int backend_next_event(platform_event& ev)

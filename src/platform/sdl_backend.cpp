@@ -117,6 +117,8 @@ void backend_report_alert(const char* const lines[4])
     for (int k = 0; k < 4; k++) std::fprintf(stderr, "  %s\n", lines[k] ? lines[k] : "");
 }
 
+int backend_shows_screen() { return texture != nullptr; }
+
 void backend_present(const unsigned char* pixels, const unsigned char palette[256][3])
 {
     if (!texture) return;

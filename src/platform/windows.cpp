@@ -283,8 +283,12 @@ void compose_screen()
 
 void MACIBM_present()
 {
-    compose_screen();
-    draw_open_menus();
+    // Composing copies every window into the screen (the main one alone is 464 KB), so it is
+    // done only where the screen is seen; a screenshot composes its own.
+    if (backend_shows_screen()) {
+        compose_screen();
+        draw_open_menus();
+    }
     backend_present(&screen[0][0], hw_palette);
 }
 

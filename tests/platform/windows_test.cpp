@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/chrome.h"
 #include "platform/file_dialog.h"
 #include "platform/menus.h"
 #include "platform/palette.h"
@@ -173,7 +174,7 @@ TEST_F(windows, frame_and_title_are_drawn_around_the_client_area)
     set_win_params(6, "Where Am I?", 100, 50, 8);
     MACIBM_startwind(6, 1);
     clear_window(12);
-    MACIBM_present();
+    compose_screen();
     EXPECT_EQ(screen[mnw.y[6] + 23][mnw.x[6] + 3], 12);        // client top-left
     EXPECT_EQ(screen[mnw.y[6] + 10][mnw.x[6] + 4], 4);         // title bar
     EXPECT_EQ(screen[mnw.y[6] + 50 + 25][mnw.x[6] + 50], 0);   // bottom border
