@@ -23,7 +23,9 @@ float effective_alpha(float alpha, int part, int k, int rt, int element)
     return ae + z;
 }
 
-void anyfoil(float alpha, float& cl_out, float& cd_out, float& cm_out, int part, int k, int rt, int element)
+// The section look-up of anyfoil, inlined into Fco_subsonic, which makes up to four for every element.
+[[gnu::always_inline]] static inline void section_lookup(float alpha, float& cl_out, float& cd_out, float& cm_out,
+                                                         int part, int k, int rt, int element)
 {
     int positive = alpha > 0.0f;
     float ae = effective_alpha(alpha, part, k, rt, element);
@@ -68,6 +70,11 @@ void anyfoil(float alpha, float& cl_out, float& cd_out, float& cm_out, int part,
     cm_out = cm;
 }
 
+void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
+{
+    section_lookup(alpha, cl, cd, cm, part, k, rt, element);
+}
+
 // Blends the low and high Reynolds-number values of one section by the element's Reynolds number.
 static void blend_reynolds(float c[2][3], float re, float lo, float hi, float out[3])
 {
@@ -87,7 +94,7 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
     float c[2][2][3];  // [root/tip][Reynolds][cl, cd, cm]
     for (int rt = 0; rt < sections; rt++)
         for (int k = 0; k < reynolds; k++)
-            anyfoil(flt.alpha[s][e], c[rt][k][0], c[rt][k][1], c[rt][k][2], s, k, rt, e);
+            section_lookup(flt.alpha[s][e], c[rt][k][0], c[rt][k][1], c[rt][k][2], s, k, rt, e);
 
     float re = pln.mac[s][e] * flt.v_el[s][e] * atm.rho / con.muair / 1.0e6f;
     float sec[2][3];
@@ -222,7 +229,7 @@ void set_con_eff(int part, int kind, float crat, float def, float& dcl, float& d
     float eff = 1.0f;
     if (a >= 60.0f) {
         eff = 0.5f;
-    } else {
+    } else if (a > defs[0]) {  // up to 10 degrees the control keeps its whole effect
         for (int i = 0; i < 6; i++)
             if (a >= defs[i] && a <= defs[i + 1]) eff = interp(defs[i], effs[i], defs[i + 1], effs[i + 1], a);
     }

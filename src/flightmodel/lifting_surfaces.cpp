@@ -30,29 +30,13 @@ void reset_lifting_surfaces()
         for (float& d : part) d = 0.0f;
 }
 
-float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag, float& moment,
-                 int part, int element)
+void dump_el_force(float clf, float cdf, int part, int element)
 {
-    float cl, cd, cm;
-    if (flt.machno >= 1.0f)
-        Fco_supersonic(dcl, dcd, dcm, cl, cd, cm, part, element);
-    else
-        Fco_subsonic(dcl, dcd, dcm, cl, cd, cm, part, element);
-    // Back into the free-stream directions.
-    float clf = cd * sin_dir + cl * cos_dir;
-    float cdf = cd * cos_dir - cl * sin_dir;
-    float qs = pln.s[part][element] * flt.v_el[part][element] * flt.v_el[part][element] * atm.rho * 0.5f;
-    lift = clf * qs;
-    drag = cdf * qs;
-    moment = pln.mac[part][element] * cm * qs;
-    if (set.cycout && part >= 4) {
-        dump_line("   force=coeff*S*V*V*rho/2.0: S=%7.3f sq m, V=%7.2f m/s, rho=%8.6f kg/cubic meter.",
-                  static_cast<double>(pln.s[part][element]), static_cast<double>(flt.v_el[part][element]),
-                  static_cast<double>(atm.rho));
-        dump_line("   lift and drag turned back through the flow-direction change of %6.2f deg: cl=%7.4f, cd=%7.4f.",
-                  static_cast<double>(flt.deldir[part][element]), static_cast<double>(clf), static_cast<double>(cdf));
-    }
-    return cl;
+    dump_line("   force=coeff*S*V*V*rho/2.0: S=%7.3f sq m, V=%7.2f m/s, rho=%8.6f kg/cubic meter.",
+              static_cast<double>(pln.s[part][element]), static_cast<double>(flt.v_el[part][element]),
+              static_cast<double>(atm.rho));
+    dump_line("   lift and drag turned back through the flow-direction change of %6.2f deg: cl=%7.4f, cd=%7.4f.",
+              static_cast<double>(flt.deldir[part][element]), static_cast<double>(clf), static_cast<double>(cdf));
 }
 
 // Banner title of an element in the dump.
@@ -279,13 +263,16 @@ void set_a1()
         wash[s] = sum / static_cast<float>(pln.els[s]);
         if (flt.stalled[s]) wash[s] *= std::fabs(std::sin(2.0f * msc.elap_time));
     }
-    for (int t = 4; t <= 9; t++)
-        for (int e = 0; e < 8; e++) {
-            float d = 0.0f;
-            for (int c = 4; c <= 9; c++)
-                if (pln.in_wash[c][t][e]) d += wash[c];
-            downwash_on[t][e] = -d;
+    // Each element's downwash sums the surfaces ahead whose wake reaches it, in part order; a
+    // surface the aircraft lacks adds nothing, and the rest go eight elements at a time.
+    for (int t = 4; t <= 9; t++) {
+        float d[8] = {};
+        for (int c = 4; c <= 9; c++) {
+            if (wash[c] == 0.0f) continue;
+            for (int e = 0; e < 8; e++) d[e] += pln.in_wash[c][t][e] ? wash[c] : 0.0f;
         }
+        for (int e = 0; e < 8; e++) downwash_on[t][e] = -d[e];
+    }
 }
 
 float interp9(float x, float y, const float xs[3], const float ys[3], const float v[3][3])

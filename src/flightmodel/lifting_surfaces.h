@@ -3,7 +3,10 @@
 // estimator used when the aircraft geometry is derived.
 #pragma once
 
+#include "aircraft/aircraft_state.h"
 #include "core/records.h"
+#include "flightmodel/airfoil_lookup.h"
+#include "weather/weather_state.h"
 
 namespace sylvair {
 
@@ -62,10 +65,29 @@ void set_a1();
 // Forgets the previous pass's downwash and which side's flaps keep working after an asymmetric
 // failure (flight start).
 void reset_lifting_surfaces();
+// The cycle dump's lines of one element's force.
+void dump_el_force(float clf, float cdf, int part, int element);
 // Lift, drag (N) and pitching moment (N*m) of one element, turned back through its flow-direction
-// change flt.deldir, whose sine and cosine are given; returns its lift coefficient.
-float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag, float& moment,
-                 int part, int element);
+// change flt.deldir, whose sine and cosine are given; returns its lift coefficient. Inline: every
+// wing element and propeller quarter calls it.
+inline float F_el_force(float dcl, float dcd, float dcm, float sin_dir, float cos_dir, float& lift, float& drag,
+                        float& moment, int part, int element)
+{
+    float cl, cd, cm;
+    if (flt.machno >= 1.0f)
+        Fco_supersonic(dcl, dcd, dcm, cl, cd, cm, part, element);
+    else
+        Fco_subsonic(dcl, dcd, dcm, cl, cd, cm, part, element);
+    // Back into the free-stream directions.
+    float clf = cd * sin_dir + cl * cos_dir;
+    float cdf = cd * cos_dir - cl * sin_dir;
+    float qs = pln.s[part][element] * flt.v_el[part][element] * flt.v_el[part][element] * atm.rho * 0.5f;
+    lift = clf * qs;
+    drag = cdf * qs;
+    moment = pln.mac[part][element] * cm * qs;
+    if (set.cycout && part >= 4) dump_el_force(clf, cdf, part, element);
+    return cl;
+}
 
 // Downwash factor (deg per unit lift coefficient) from the vertical gap h and horizontal gap d in
 // semispans, the aspect ratio A and taper ratio t of the wing that makes it.
