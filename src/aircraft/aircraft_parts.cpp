@@ -7,30 +7,6 @@
 
 namespace sylvair {
 
-int have_this_part(int part)
-{
-    if (flt.over_vne && part == pln.fwd_foil) return 0;  // the surface has departed
-    int props = pln.entype != 3;
-    switch (part) {
-    case 0: return (props && pln.numen > 0) || pln.is_heli;
-    case 1: return (props && pln.numen > 1) || pln.is_heli;
-    case 2: return props && pln.numen > 2;
-    case 3: return props && pln.numen > 3;
-    case 12: return 1;
-    case 17: return pln.misc_eq;
-    case 18: return pln.misc_eq && pln.misc_y > 0.01f;
-    default: break;
-    }
-    if (part >= 4 && part <= 11) return pln.semilen[part] > 0.05f;
-    if (part >= 13 && part <= 16) return pln.nace_eq && pln.numen > part - 13;
-    return 0;
-}
-
-float get_wing_rarm(int part, int element)
-{
-    return (static_cast<float>(element) + 0.5f) / static_cast<float>(pln.els[part]) * pln.semilen[part];
-}
-
 // Sweep and dihedral are whole degrees kept in 0..359, used through the tables.
 float get_wing_xarm(int part, float r) { return pln.xarm[part] + isin(pln.sweepnow[part]) * r; }
 
