@@ -52,7 +52,20 @@ static const float var_tan[5][37] = {
 };
 static_assert(std::size(var_tan) == 5 && std::size(var_tan[0]) == 37);
 
-static float var_deg(int row, int col) { return std::atan(var_tan[row][col]) * con.radtodeg; }
+// The table's angles (radians) worked out once: the flight step looks the variation up every pass.
+static float var_deg(int row, int col)
+{
+    struct angles {
+        float v[5][37];
+        angles()
+        {
+            for (int r = 0; r < 5; r++)
+                for (int c = 0; c < 37; c++) v[r][c] = std::atan(var_tan[r][c]);
+        }
+    };
+    static const angles table;
+    return table.v[row][col] * con.radtodeg;
+}
 
 int find_var(float lat, float lon)
 {
