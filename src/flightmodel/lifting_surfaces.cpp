@@ -264,7 +264,7 @@ void set_a1()
         if (flt.stalled[s]) wash[s] *= std::fabs(std::sin(2.0f * msc.elap_time));
     }
     // Each element's downwash sums the surfaces ahead whose wake reaches it, in part order; a
-    // surface the aircraft lacks adds nothing, and the rest go eight elements at a time.
+    // surface without downwash (one the aircraft lacks) is passed over.
     for (int t = 4; t <= 9; t++) {
         float d[8] = {};
         for (int c = 4; c <= 9; c++) {
