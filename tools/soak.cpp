@@ -22,6 +22,7 @@
 #include "panel/crash_display.h"
 #include "panel/panel_state.h"
 #include "panel/radio_nav.h"
+#include "platform/chrome.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -243,6 +244,12 @@ int main(int argc, char** argv)
         }
         msc.prd = 0.05f;  // as the real-time loop keeps it, whatever a cloud-deck crossing asked for
         simulate_pass();
+        // Nobody sees the headless screen; drawn passes compose it as a window would show it,
+        // so that every window the soak opens is also copied into the screen.
+        if (draw) {
+            compose_screen();
+            draw_open_menus();
+        }
         headless_advance_clock(50);
         // A fault repeats with the same seed: the passes before it, one line each.
         if (tracing)
