@@ -630,20 +630,13 @@ float cyclic_bank_for_heading(float w, float dt)
     return fltlim(w * bank_toward_heading(BANK_PER_DEGREE, w, dt) + (1.0f - w) * slow, -20.0f, 20.0f);
 }
 
-// A helicopter's pedals keeping the sideslip out in forward flight, with an integral for the
-// tail rotor's steady trim, gathered as the helicopter gets into forward flight (share w): slow,
-// the sideslip means little.
-float pedals_against_slip(float w, float dt)
+// The pedals keeping the sideslip out, p per degree of it, with an integral for the steady yaw
+// (a helicopter's tail-rotor trim, an aeroplane's dead engine) gathered with weight w: a
+// helicopter's share of forward flight (slow, the sideslip means little), 1 for an aeroplane.
+float pedals_against_slip(float p, float w, float dt)
 {
     slip_sum = w > 0.0f ? fltlim(slip_sum + w * flt.Beta * dt, -SLIP_SUM_MAX, SLIP_SUM_MAX) : 0.0f;
-    return fltlim(-(SLIP_P * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
-}
-
-// An aeroplane's rudder against the sideslip, with an integral for a dead engine's steady yaw.
-float rudder_against_slip(float dt)
-{
-    slip_sum = fltlim(slip_sum + flt.Beta * dt, -SLIP_SUM_MAX, SLIP_SUM_MAX);
-    return fltlim(-(RUDDER_SLIP_P * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
+    return fltlim(-(p * flt.Beta + SLIP_I * slip_sum), -1.0f, 1.0f);
 }
 
 // How far a helicopter is into forward flight: 0 below 25 kt, 1 above 40 kt.
@@ -769,10 +762,11 @@ void pilot_fly(double t)
         float w = holding[P_HOLD_HOVER] ? 0.0f : forward_flight_share();
         float bank = holding[P_HOLD_HDG] ? cyclic_bank_for_heading(w, dt) : 0.0f;
         if ((holding[P_HOLD_HDG] || levelling) && !holding[P_HOLD_HOVER]) roll = bank_hold(bank, dt);
-        if (holding[P_HOLD_HDG]) yaw = (1.0f - w) * pedals_for_heading() + w * pedals_against_slip(w, dt);
+        if (holding[P_HOLD_HDG]) yaw = (1.0f - w) * pedals_for_heading() + w * pedals_against_slip(SLIP_P, w, dt);
     } else if (holding[P_HOLD_HDG] || levelling) {
         roll = aileron_for_heading(dt, airborne);
-        if (holding[P_HOLD_HDG] && airborne && !rudder_fixed && rudder_holds_slip()) yaw = rudder_against_slip(dt);
+        if (holding[P_HOLD_HDG] && airborne && !rudder_fixed && rudder_holds_slip())
+            yaw = pedals_against_slip(RUDDER_SLIP_P, 1.0f, dt);
     }
     move_stick(pitch, roll, yaw);
 }
