@@ -23,9 +23,13 @@ float effective_alpha(float alpha, int part, int k, int rt, int element)
     return ae + z;
 }
 
+// One section's coefficients, kept in registers between the look-ups and the blends.
+struct section_coefs {
+    float cl, cd, cm;
+};
+
 // The section look-up of anyfoil, inlined into Fco_subsonic, which makes up to four for every element.
-[[gnu::always_inline]] static inline void section_lookup(float alpha, float& cl_out, float& cd_out, float& cm_out,
-                                                         int part, int k, int rt, int element)
+[[gnu::always_inline]] static inline section_coefs section_lookup(float alpha, int part, int k, int rt, int element)
 {
     int positive = alpha > 0.0f;
     float ae = effective_alpha(alpha, part, k, rt, element);
@@ -40,7 +44,7 @@ float effective_alpha(float alpha, int part, int k, int rt, int element)
     int n = static_cast<int>(x);
     float w = x - static_cast<float>(n);
 
-    float cl, cd, cm;  // locals, stored once at the end
+    float cl, cd, cm;
     if (a < 10.0f) {
         cl = afl.clB[part][k][rt] + afl.clM[part][k][rt] * ae;
     } else {
@@ -65,25 +69,29 @@ float effective_alpha(float alpha, int part, int k, int rt, int element)
         cm = interp(-90.0f, CM_AT_90, -20.0f, cm1, ae);
 
     if (pln.slat[part][element]) cl *= flt.slat_effect[part];
-    cl_out = cl;
-    cd_out = cd;
-    cm_out = cm;
+    return {cl, cd, cm};
 }
 
 void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int rt, int element)
 {
-    section_lookup(alpha, cl, cd, cm, part, k, rt, element);
+    section_coefs c = section_lookup(alpha, part, k, rt, element);
+    cl = c.cl;
+    cd = c.cd;
+    cm = c.cm;
 }
 
-// Blends the low and high Reynolds-number values of one section by the element's Reynolds number.
-static void blend_reynolds(float c[2][3], float re, float lo, float hi, float out[3])
+// One section of an element: its low-Reynolds-number airfoil, or the low and high ones blended by
+// the element's Reynolds number.
+[[gnu::always_inline]] static inline section_coefs section_at(int s, int e, int rt, int reynolds, float re)
 {
-    if (hi == lo) {  // two files at the same Reynolds number: nothing to interpolate
-        for (int q = 0; q < 3; q++) out[q] = c[0][q];
-        return;
-    }
-    float r = lo < hi ? fltlim(re, lo, hi) : fltlim(re, hi, lo);
-    for (int q = 0; q < 3; q++) out[q] = interp(lo, c[0][q], hi, c[1][q], r);
+    section_coefs lo = section_lookup(flt.alpha[s][e], s, 0, rt, e);
+    if (reynolds == 1) return lo;
+    section_coefs hi = section_lookup(flt.alpha[s][e], s, 1, rt, e);
+    float re_lo = pln.Re[s][rt][0], re_hi = pln.Re[s][rt][1];
+    if (re_hi == re_lo) return lo;  // two files at the same Reynolds number: nothing to interpolate
+    float r = re_lo < re_hi ? fltlim(re, re_lo, re_hi) : fltlim(re, re_hi, re_lo);
+    return {interp(re_lo, lo.cl, re_hi, hi.cl, r), interp(re_lo, lo.cd, re_hi, hi.cd, r),
+            interp(re_lo, lo.cm, re_hi, hi.cm, r)};
 }
 
 void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out, float& cm_out, int part, int element)
@@ -91,38 +99,31 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
     int s = part, e = element;
     int sections = pln.diffRT[s] ? 2 : 1;
     int reynolds = pln.diffRe[s] ? 2 : 1;
-    float c[2][2][3];  // [root/tip][Reynolds][cl, cd, cm]
-    for (int rt = 0; rt < sections; rt++)
-        for (int k = 0; k < reynolds; k++)
-            section_lookup(flt.alpha[s][e], c[rt][k][0], c[rt][k][1], c[rt][k][2], s, k, rt, e);
-
     float re = pln.mac[s][e] * flt.v_el[s][e] * atm.rho / con.muair / 1.0e6f;
-    float sec[2][3];
-    for (int rt = 0; rt < sections; rt++) {
-        if (reynolds == 2) {
-            blend_reynolds(c[rt], re, pln.Re[s][rt][0], pln.Re[s][rt][1], sec[rt]);
-        } else {
-            for (int q = 0; q < 3; q++) sec[rt][q] = c[rt][0][q];
-        }
+    section_coefs root = section_at(s, e, 0, reynolds, re);
+    section_coefs v = root, tip = root;
+    if (sections == 2) {
+        tip = section_at(s, e, 1, reynolds, re);
+        float els = static_cast<float>(pln.els[s]), span = static_cast<float>(e) + 0.5f;
+        v = {interp(0.0f, root.cl, els, tip.cl, span), interp(0.0f, root.cd, els, tip.cd, span),
+             interp(0.0f, root.cm, els, tip.cm, span)};
     }
-    float v[3];
-    float span = static_cast<float>(e) + 0.5f;
-    for (int q = 0; q < 3; q++)
-        v[q] = sections == 2 ? interp(0.0f, sec[0][q], static_cast<float>(pln.els[s]), sec[1][q], span) : sec[0][q];
     int dump = set.cycout && s >= 4;
     if (dump) {
         dump_line("   Reynolds number=%7.3f million: %s.", static_cast<double>(re),
                   reynolds == 2 ? "blending the low and high Reynolds-number airfoils" : "one airfoil");
-        for (int rt = 0; rt < sections; rt++)
+        for (int rt = 0; rt < sections; rt++) {
+            const section_coefs& c = rt == 0 ? root : tip;
             dump_line("   %s section: cl=%7.4f, cd=%7.4f, cm=%7.4f.", sections == 1 ? "single" : rt == 0 ? "root" : "tip",
-                      static_cast<double>(sec[rt][0]), static_cast<double>(sec[rt][1]), static_cast<double>(sec[rt][2]));
-        dump_line("   blended at the element: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v[0]),
-                  static_cast<double>(v[1]), static_cast<double>(v[2]));
+                      static_cast<double>(c.cl), static_cast<double>(c.cd), static_cast<double>(c.cm));
+        }
+        dump_line("   blended at the element: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v.cl),
+                  static_cast<double>(v.cd), static_cast<double>(v.cm));
     }
     // Worked in locals and stored once: the results cannot then alias the records read below.
-    float cl = v[0] + dcl;
-    float cd = v[1] + dcd;
-    float cm = v[2] + dcm;
+    float cl = v.cl + dcl;
+    float cd = v.cd + dcd;
+    float cm = v.cm + dcm;
 
     cl *= pln.cl_D_cl0[s];
     cm *= pln.cm_D_cm0[s];
@@ -137,8 +138,8 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
     }
     cd += cdi;
     if (dump) {
-        dump_line("   with the controls: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v[0] + dcl),
-                  static_cast<double>(v[1] + dcd), static_cast<double>(v[2] + dcm));
+        dump_line("   with the controls: cl=%7.4f, cd=%7.4f, cm=%7.4f.", static_cast<double>(v.cl + dcl),
+                  static_cast<double>(v.cd + dcd), static_cast<double>(v.cm + dcm));
         dump_line("   finite wing: cl x %6.4f, cm x %6.4f, induced cd=%7.4f; ground effect: cl x %6.4f, induced cd x %6.4f.",
                   static_cast<double>(pln.cl_D_cl0[s]), static_cast<double>(pln.cm_D_cm0[s]), static_cast<double>(cdi),
                   static_cast<double>(cl_ground), static_cast<double>(cdi_ground));
