@@ -49,10 +49,13 @@ inline float atan2_fast(float y, float x)
     float abs_x = std::fabs(x), abs_y = std::fabs(y);
     float big = abs_x > abs_y ? abs_x : abs_y, small = abs_x > abs_y ? abs_y : abs_x;
     if (!(big > 0.0f && big <= 3.4e38f)) return std::atan2(y, x);
-    // atan on 0..1 as a * P(a^2), fitted for the least largest error (1.2e-8 rad).
-    float a = small / big, s = a * a;
-    float r = a * (0.99999998f + s * (-0.33333074f + s * (0.19992624f + s * (-0.14203673f + s * (0.10641029f +
-                 s * (-0.075044744f + s * (0.042693465f + s * (-0.016069746f + s * 0.0028501532f))))))));
+    // atan on 0..1 as a * P(a^2), fitted for the least largest error (1.2e-8 rad). P is summed
+    // in pairs of terms (Estrin's scheme) rather than nested: the same polynomial with a third of
+    // the chain of dependent steps, which is what a flow angle's time is spent waiting on.
+    float a = small / big, s = a * a, s2 = s * s, s4 = s2 * s2;
+    float p01 = 0.99999998f - 0.33333074f * s, p23 = 0.19992624f - 0.14203673f * s;
+    float p45 = 0.10641029f - 0.075044744f * s, p67 = 0.042693465f - 0.016069746f * s;
+    float r = a * ((p01 + s2 * p23) + s4 * ((p45 + s2 * p67) + s4 * 0.0028501532f));
     if (abs_y > abs_x) r = 1.57079633f - r;
     if (x < 0.0f) r = 3.14159265f - r;
     return std::signbit(y) ? -r : r;
