@@ -139,8 +139,9 @@ static float lifting_element(int s, int e, const surface_flow& f, const propwash
     float v0 = f.v0;
     float ag = pln.anginc[s][e] + flt.Alpha * cg - flt.Beta * sg;
     flt.deldir[s][e] = -ag;
-    float u = v0 * std::cos(ag * con.degtorad);
-    float w = v0 * std::sin(ag * con.degtorad);
+    float sin_ag = std::sin(ag * con.degtorad), cos_ag = std::cos(ag * con.degtorad);
+    float u = v0 * cos_ag;
+    float w = v0 * sin_ag;
     if (set.cycout) {
         dump_blank();
         dump_banner(part_title(s, e));
@@ -226,9 +227,21 @@ static float lifting_element(int s, int e, const surface_flow& f, const propwash
         dump_line("   resulting angle of attack=%7.2f deg.", static_cast<double>(flt.alpha[s][e]));
     }
 
+    // The direction of the element's flow against its chord line. Without downwash it is the
+    // flow's angle less ag, turned straight from the flow's components; with downwash (or no flow)
+    // from the angle.
+    float sin_dir, cos_dir;
+    float v = flt.v_el[s][e];
+    if (downwash_on[s][e] == 0.0f && v > 0.0f) {
+        sin_dir = (w * cos_ag - u * sin_ag) / v;
+        cos_dir = (u * cos_ag + w * sin_ag) / v;
+    } else {
+        float d = flt.deldir[s][e] * con.degtorad;
+        sin_dir = std::sin(d);
+        cos_dir = std::cos(d);
+    }
     float lift, drag, moment;
-    float d = flt.deldir[s][e] * con.degtorad;
-    float cl = F_el_force(dcl, dcd, dcm, std::sin(d), std::cos(d), lift, drag, moment, s, e);
+    float cl = F_el_force(dcl, dcd, dcm, sin_dir, cos_dir, lift, drag, moment, s, e);
     addFaero(-drag, -lift * sg, lift * cg, x, y, z);
     flt.M += moment * cg;
     flt.N -= moment * sg;

@@ -137,10 +137,13 @@ TEST_F(force_reference, one_step_agrees_with_the_reference_table)
         double got[VALUES];
         fly(s, got);
         // Relative 1e-5 of the larger of the value and the state's largest force or moment
-        // of its kind, so that a component that is nearly zero is not held to its rounding.
-        double force_scale = 1.0, moment_scale = 1.0, accel_scale = 1.0;
+        // of its kind, so that a component that is nearly zero is not held to its rounding. An
+        // acceleration is what is left of the forces and the weight, which nearly cancel in steady
+        // flight: it is held to the largest force over the mass.
+        double force_scale = 1.0, moment_scale = 1.0;
         for (int k = 0; k < 9; k++) force_scale = std::fmax(force_scale, std::fabs(want[k]));
         for (int k = 9; k < 12; k++) moment_scale = std::fmax(moment_scale, std::fabs(want[k]));
+        double accel_scale = std::fmax(1.0, force_scale / flt.m_total);
         for (int k = 12; k < 15; k++) accel_scale = std::fmax(accel_scale, std::fabs(want[k]));
         for (int k = 0; k < VALUES; k++) {
             double scale = k < 9 ? force_scale : k < 12 ? moment_scale : accel_scale;
