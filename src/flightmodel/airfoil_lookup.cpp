@@ -80,6 +80,12 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int 
     cm = c.cm;
 }
 
+// a and b mixed: t = 0 gives a, 1 gives b (not limited to 0..1).
+static inline section_coefs mix(const section_coefs& a, const section_coefs& b, float t)
+{
+    return {a.cl + (b.cl - a.cl) * t, a.cd + (b.cd - a.cd) * t, a.cm + (b.cm - a.cm) * t};
+}
+
 // One section of an element: its low-Reynolds-number airfoil, or the low and high ones blended by
 // the element's Reynolds number.
 [[gnu::always_inline]] static inline section_coefs section_at(int s, int e, int rt, int reynolds, float re)
@@ -90,8 +96,7 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int part, int k, int 
     float re_lo = pln.Re[s][rt][0], re_hi = pln.Re[s][rt][1];
     if (re_hi == re_lo) return lo;  // two files at the same Reynolds number: nothing to interpolate
     float r = re_lo < re_hi ? fltlim(re, re_lo, re_hi) : fltlim(re, re_hi, re_lo);
-    return {interp(re_lo, lo.cl, re_hi, hi.cl, r), interp(re_lo, lo.cd, re_hi, hi.cd, r),
-            interp(re_lo, lo.cm, re_hi, hi.cm, r)};
+    return mix(lo, hi, (r - re_lo) / (re_hi - re_lo));
 }
 
 void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out, float& cm_out, int part, int element)
@@ -100,13 +105,17 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
     int sections = pln.diffRT[s] ? 2 : 1;
     int reynolds = pln.diffRe[s] ? 2 : 1;
     float re = pln.mac[s][e] * flt.v_el[s][e] * atm.rho / con.muair / 1.0e6f;
+    // What does not hang on the look-ups is worked out first, where its divisions and square
+    // root overlap the look-ups instead of waiting at the end.
+    float mach = flt.v_el[s][e] / atm.a;
+    float mc = fltlim(mach, 0.0f, 0.8f);
+    float pg = 1.0f / std::sqrt(1.0f - mc * mc);
+    float induced_per_cl2 = 1.0f / (pln.AR[s] * pln.e[s] * con.pi);
     section_coefs root = section_at(s, e, 0, reynolds, re);
     section_coefs v = root, tip = root;
     if (sections == 2) {
         tip = section_at(s, e, 1, reynolds, re);
-        float els = static_cast<float>(pln.els[s]), span = static_cast<float>(e) + 0.5f;
-        v = {interp(0.0f, root.cl, els, tip.cl, span), interp(0.0f, root.cd, els, tip.cd, span),
-             interp(0.0f, root.cm, els, tip.cm, span)};
+        v = mix(root, tip, (static_cast<float>(e) + 0.5f) / static_cast<float>(pln.els[s]));
     }
     int dump = set.cycout && s >= 4;
     if (dump) {
@@ -127,7 +136,7 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
 
     cl *= pln.cl_D_cl0[s];
     cm *= pln.cm_D_cm0[s];
-    float cdi = cl * cl / (pln.AR[s] * pln.e[s] * con.pi);
+    float cdi = cl * cl * induced_per_cl2;
     int ground_part = pln.is_heli ? s == 0 : (s >= 4 && s <= 9);
     float cl_ground = 1.0f, cdi_ground = 1.0f;
     if (cl > 0.0f && ground_part) {
@@ -145,9 +154,6 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float& cl_out, float& cd_out,
                   static_cast<double>(cl_ground), static_cast<double>(cdi_ground));
     }
 
-    float mach = flt.v_el[s][e] / atm.a;
-    float mc = fltlim(mach, 0.0f, 0.8f);
-    float pg = 1.0f / std::sqrt(1.0f - mc * mc);
     cl *= pg;
     cm *= pg;
     float mdd = 0.7f - 0.2f * cl;
