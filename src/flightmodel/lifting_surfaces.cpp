@@ -276,15 +276,18 @@ void set_a1()
         wash[s] = sum / static_cast<float>(pln.els[s]);
         if (flt.stalled[s]) wash[s] *= std::fabs(std::sin(2.0f * msc.elap_time));
     }
-    // Each element's downwash sums the surfaces ahead whose wake reaches it, in part order; a
-    // surface without downwash (one the aircraft lacks) is passed over.
+    // Each element's downwash sums the surfaces ahead whose wake reaches it, in part order. Only
+    // a surface on the same side (parts of the same parity) has a wake that reaches it; a surface
+    // without downwash (one the aircraft lacks) is passed over.
     for (int t = 4; t <= 9; t++) {
+        if (!have_this_part(t)) continue;
+        int els = pln.els[t];
         float d[8] = {};
-        for (int c = 4; c <= 9; c++) {
+        for (int c = 4 + t % 2; c <= 9; c += 2) {
             if (wash[c] == 0.0f) continue;
-            for (int e = 0; e < 8; e++) d[e] += pln.in_wash[c][t][e] ? wash[c] : 0.0f;
+            for (int e = 0; e < els; e++) d[e] += pln.in_wash[c][t][e] ? wash[c] : 0.0f;
         }
-        for (int e = 0; e < 8; e++) downwash_on[t][e] = -d[e];
+        for (int e = 0; e < els; e++) downwash_on[t][e] = -d[e];
     }
 }
 
