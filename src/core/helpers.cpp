@@ -27,15 +27,7 @@ float fltwrap(float a, float lo, float hi)
 }
 
 // NaN fails both comparisons and lands on 0.
-static float int_safe(float x) { return x >= -INT_SAFE && x <= INT_SAFE ? x : (x > 0.0f ? INT_SAFE : x < 0.0f ? -INT_SAFE : 0.0f); }
-
 int flt_to_int(float x) { return static_cast<int>(int_safe(x)); }
-
-int round(float x)
-{
-    x = int_safe(x);
-    return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f);
-}
 
 int intnear(int a, int step, int up)
 {

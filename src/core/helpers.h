@@ -14,7 +14,14 @@ inline int intlim(int a, int lo, int hi) { return a < lo ? lo : (a > hi ? hi : a
 inline float fltlim(float a, float lo, float hi) { return a < lo ? lo : (a > hi ? hi : a); }
 int intwrap(int a, int lo, int hi);         // one wrap only, period hi - lo + 1
 float fltwrap(float a, float lo, float hi);  // one wrap only, period hi - lo
-int round(float x);                          // halves away from zero; clamped like flt_to_int
+// |x| held to INT_SAFE, NaN to 0: safe to convert to an int.
+inline float int_safe(float x) { return x >= -INT_SAFE && x <= INT_SAFE ? x : (x > 0.0f ? INT_SAFE : x < 0.0f ? -INT_SAFE : 0.0f); }
+// Halves away from zero; clamped like flt_to_int. Inline: the renderer rounds every vertex.
+inline int round(float x)
+{
+    x = int_safe(x);
+    return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f);
+}
 int flt_to_int(float x);                     // towards zero; NaN gives 0, |x| held to INT_SAFE
 int intnear(int a, int step, int up);
 float fltnear(float a, float step, int nearest);

@@ -27,7 +27,14 @@ int poly_x[POLY_MAX], poly_y[POLY_MAX], clip_code[POLY_MAX];
 int32_t fixed_div(int32_t a, int32_t b)
 {
     if (b == 0) return -1;
-    return static_cast<int32_t>(std::llround(static_cast<double>(a) * 65536.0 / static_cast<double>(b)));
+    // Rounded half away from zero, as llround does, without the library call (every polygon
+    // edge divides): |q| < 2^48, so its whole and fractional parts are exact.
+    double q = static_cast<double>(a) * 65536.0 / static_cast<double>(b);
+    auto whole = static_cast<int64_t>(q);
+    double frac = q - static_cast<double>(whole);
+    if (frac >= 0.5) whole++;
+    if (frac <= -0.5) whole--;
+    return static_cast<int32_t>(whole);
 }
 
 Fixed operator/(Fixed a, Fixed b)

@@ -2,6 +2,10 @@
 // window context, the fixed-point type, and the polygon clipper.
 #include "platform/raster.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/palette.h"
 #include "platform/text.h"
 #include "platform_fixture.h"
@@ -24,6 +28,16 @@ TEST_F(raster, fixed_point_operations)
     a += Fixed(2);
     EXPECT_EQ(static_cast<int>(a), 3);
     EXPECT_TRUE(Fixed(1) < Fixed(2));
+
+    // Raw quotients round halves away from zero, as the library's llround does, over both signs,
+    // exact halves and the largest quotients.
+    const int32_t nums[] = {1, -1, 3, -3, 5, 7, -7, 12345, -98765, 1 << 20, -(1 << 30), INT32_MAX, INT32_MIN};
+    const int32_t dens[] = {1, -1, 2, -2, 3, 4, 131072, -131072, 7, 65535, 1 << 30, INT32_MAX};
+    for (int32_t n : nums)
+        for (int32_t d : dens) {
+            auto want = static_cast<int32_t>(std::llround(static_cast<double>(n) * 65536.0 / static_cast<double>(d)));
+            EXPECT_EQ(fixed_div(n, d), want) << n << " / " << d;
+        }
 }
 
 TEST_F(raster, fillrect_is_inclusive_when_locked_and_exclusive_in_a_window)
