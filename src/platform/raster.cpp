@@ -246,25 +246,23 @@ void MACIBM_arc(int col, int cx, int cy, int r1, int r2, int a1, int a2)
     }
 }
 
-void memscan(unsigned char* line, int first, int last, uint32_t fill, int col)
+// One row's run first..last (none when last < first): the library's fill is the fastest on
+// the long runs of terrain polygons.
+static void fill_run(unsigned char* line, int first, int last, int col)
 {
-    int x = first;
-    while (x <= last && (reinterpret_cast<uintptr_t>(line + x) & 3)) line[x++] = static_cast<unsigned char>(col);
-    for (; x + 3 <= last; x += 4) std::memcpy(line + x, &fill, 4);
-    while (x <= last) line[x++] = static_cast<unsigned char>(col);
+    if (last >= first) std::memset(line + first, col, static_cast<size_t>(last - first + 1));
 }
 
 // Fills rows y_from..y_to - 1 between two edges stepping by their slopes.
 static unsigned char* fill_half(unsigned char* line, int y_from, int y_to, Fixed& xa, Fixed sa, Fixed& xb,
                                 Fixed sb, int a_is_left, int col)
 {
-    uint32_t fill = 0x01010101u * static_cast<unsigned char>(col);
     for (int y = y_from; y < y_to; y++) {
         int a = static_cast<int>(xa), b = static_cast<int>(xb);
         if (a_is_left)
-            memscan(line, a, b, fill, col);
+            fill_run(line, a, b, col);
         else
-            memscan(line, b, a, fill, col);
+            fill_run(line, b, a, col);
         xa += sa;
         xb += sb;
         line += row;

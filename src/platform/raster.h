@@ -51,7 +51,6 @@ void MACIBM_polyN(int col, const int* xs, const int* ys, int last, int spare);
 // through the window context.
 void MACIBM_drstring(int col, int x, int y, const char* text, int font);
 
-void memscan(unsigned char* line, int first, int last, uint32_t fill, int col);
 void thr_range_clip(float a, float b, float lo, float hi, float* t0, float* t1);
 void thr_add_poly_point(int x, int y, int code);
 void thr_walk_poly(int from, int to);
