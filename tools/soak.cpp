@@ -246,10 +246,7 @@ int main(int argc, char** argv)
         simulate_pass();
         // Nobody sees the headless screen; drawn passes compose it as a window would show it,
         // so that every window the soak opens is also copied into the screen.
-        if (draw) {
-            compose_screen();
-            draw_open_menus();
-        }
+        if (draw) compose_shown_screen();
         headless_advance_clock(50);
         // A fault repeats with the same seed: the passes before it, one line each.
         if (tracing)

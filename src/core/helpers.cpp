@@ -26,7 +26,6 @@ float fltwrap(float a, float lo, float hi)
     return a;
 }
 
-// NaN fails both comparisons and lands on 0.
 int flt_to_int(float x) { return static_cast<int>(int_safe(x)); }
 
 int intnear(int a, int step, int up)

@@ -14,7 +14,7 @@ inline int intlim(int a, int lo, int hi) { return a < lo ? lo : (a > hi ? hi : a
 inline float fltlim(float a, float lo, float hi) { return a < lo ? lo : (a > hi ? hi : a); }
 int intwrap(int a, int lo, int hi);         // one wrap only, period hi - lo + 1
 float fltwrap(float a, float lo, float hi);  // one wrap only, period hi - lo
-// |x| held to INT_SAFE, NaN to 0: safe to convert to an int.
+// |x| held to INT_SAFE, NaN to 0 (it fails both comparisons): safe to convert to an int.
 inline float int_safe(float x) { return x >= -INT_SAFE && x <= INT_SAFE ? x : (x > 0.0f ? INT_SAFE : x < 0.0f ? -INT_SAFE : 0.0f); }
 // Halves away from zero; clamped like flt_to_int. Inline: the renderer rounds every vertex.
 inline int round(float x)

@@ -25,8 +25,11 @@ int close_box_hit(int x, int y, int w, int px, int py);  // px, py in screen pix
 // Title bar rectangle hit (frame at x, y of width w).
 int title_bar_hit(int x, int y, int w, int px, int py);
 
-// Composes main window, menu bar, sub-windows and open menus into the screen.
+// Composes main window, menu bar and sub-windows into the screen (an alert or a dialog then
+// draws itself over them).
 void compose_screen();
+// The screen as a window shows it: composed, with the open menus over it.
+void compose_shown_screen();
 void draw_menu_bar();                  // menus.cpp
 void draw_open_menus();                // menus.cpp
 int menu_bar_mnemonic(int key);        // menus.cpp: bar menu with that Alt letter, 0 when none

@@ -12,8 +12,7 @@ namespace sylvair {
 
 int write_screenshot(const char* path)
 {
-    compose_screen();
-    draw_open_menus();
+    compose_shown_screen();
     std::FILE* f = std::fopen(path, "wb");
     if (!f) return 0;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

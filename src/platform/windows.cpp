@@ -281,14 +281,17 @@ void compose_screen()
     }
 }
 
+void compose_shown_screen()
+{
+    compose_screen();
+    draw_open_menus();
+}
+
 void MACIBM_present()
 {
     // Composing copies every window into the screen (the main one alone is 464 KB), so it is
     // done only where the screen is seen; a screenshot composes its own.
-    if (backend_shows_screen()) {
-        compose_screen();
-        draw_open_menus();
-    }
+    if (backend_shows_screen()) compose_shown_screen();
     backend_present(&screen[0][0], hw_palette);
 }
 
